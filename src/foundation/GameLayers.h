@@ -13,5 +13,22 @@ inline constexpr Layer Zone{5};
 inline constexpr Layer Ragdoll{6};
 /// Seen by the mini-map's camera only.
 inline constexpr Layer MiniMap{7};
+/// The riders' knee triggers, which meet the ground and nothing else.
+inline constexpr Layer Knee{12};
 
 }  // namespace kd::layers
+
+namespace kd::tags {
+
+inline constexpr const char* Player = "Player";
+inline constexpr const char* AIPlayer = "AIPlayer";
+inline constexpr const char* Fence = "Fence";
+inline constexpr const char* Finish = "Finish";
+
+// What the ground is made of. Grass and sand slow a bike down.
+inline constexpr const char* Road = "street";
+inline constexpr const char* Grass = "grass";
+inline constexpr const char* Sand = "sand";
+inline constexpr const char* Kerb = "kerb";
+
+}  // namespace kd::tags
