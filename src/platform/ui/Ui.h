@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/core/Enum.h"
+#include "platform/ui/RectTransform.h"
+
+namespace kd {
+
+class Canvas;
+class TouchRouter;
+
+KD_ENUM(WidgetKind, button, toggle, slider, dropdown, input, text, image);
+
+/// A widget as the player finds it.
+struct WidgetInfo {
+    Ref<SceneObject> object;
+    std::string id;
+    WidgetKind kind = WidgetKind::image;
+    /// For a control, the texts on it.
+    std::string text;
+    /// In pixels from the top left.
+    Rect rect;
+    /// It is interactable, and a finger on its centre reaches it, or would once it is scrolled into view.
+    bool tappable = false;
+};
+
+/// Draws the canvases and hands them the touches. Reached as Shared<Ui>().
+class Ui : public Facility {
+public:
+    Ui();
+    ~Ui() override;
+
+    /// Pixels at the screen's edges that the canvases keep clear, for a banner.
+    Edges screenInset;
+
+    /// What is shown, from back to front, with what a list has scrolled out of sight.
+    std::vector<WidgetInfo> VisibleWidgets();
+    /// The frontmost tappable one with this id, or else the frontmost visible one.
+    std::optional<WidgetInfo> FindWidget(std::string_view id);
+    /// Moves the scroll views round it, if any.
+    static void ScrollIntoView(const SceneObject& widget);
+    /// Whether a widget takes a touch at this pixel, so that it is not meant for the scene.
+    bool IsOverWidget(Vec2 position);
+    /// Active, on an enabled canvas.
+    static bool IsShown(const SceneObject& widget);
+
+    /// The enabled ones, from back to front.
+    std::vector<Canvas*> Canvases();
+
+    void DispatchInput() override;
+    void Draw() override;
+
+private:
+    friend class Canvas;
+    std::vector<Ref<Canvas>> canvases_;
+    std::unique_ptr<TouchRouter> router_;
+};
+
+}  // namespace kd
