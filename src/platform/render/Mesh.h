@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/core/Ref.h"
+#include "platform/render/MeshData.h"
+
+namespace kd {
+
+class Mesh;
+using MeshPtr = std::shared_ptr<Mesh>;
+
+/// Triangles to draw. They cost nothing on the graphics device until they are first drawn.
+class Mesh final : public Tracked {
+public:
+    static MeshPtr FromData(MeshData data);
+    /// `build` is not called until the triangles are needed.
+    static MeshPtr Lazy(std::function<MeshData()> build);
+
+    /// Builds a lazy mesh, as do Box and Edit.
+    const MeshData& Data() const;
+    const Bounds& Box() const;
+    /// The triangles, to be changed or replaced now: the next drawing shows the result.
+    MeshData& Edit();
+    /// Changes with every Edit.
+    int Version() const { return version_; }
+
+private:
+    mutable MeshData data_;
+    mutable std::function<MeshData()> build_;
+    mutable Bounds box_;
+    int version_ = 0;
+};
+
+}  // namespace kd

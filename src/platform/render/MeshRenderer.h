@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/render/Drawable.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace kd {
+
+/// A simpler mesh that takes over from a distance on.
+struct DetailLevel {
+    float from = 0;  // metres
+    MeshPtr mesh;
+};
+
+/// Draws a mesh at its object's pose. Distances are those of the highest quality level; lower levels shorten them.
+class MeshRenderer : public Drawable {
+public:
+    MeshPtr mesh;
+    MaterialPtr material;
+    std::vector<DetailLevel> details;  // nearest first
+    /// It is drawn between these distances from the camera. One renderer can so take over from several.
+    float minDistance = 0;
+    float drawDistance = INFINITY;
+    /// Where distances are measured to, for renderers that must switch together; by default its own object.
+    Ref<SceneObject> distanceAnchor;
+    bool castShadows = true;
+
+    MeshRenderer() = default;
+    MeshRenderer(MeshPtr shape, MaterialPtr look) : mesh(std::move(shape)), material(std::move(look)) {}
+
+    void Submit(DrawQueue& queue) override;
+
+protected:
+    /// Null when it is out of range.
+    const Mesh* MeshFor(const DrawQueue& queue) const;
+};
+
+/// Draws a mesh whose vertices follow bones, by MeshData::skin.
+class SkinnedMeshRenderer final : public MeshRenderer {
+public:
+    static constexpr int MaxBones = 32;
+
+    using MeshRenderer::MeshRenderer;
+
+    /// Takes the bones' present poses, relative to this object, as those in which the mesh was modelled.
+    void Bind(const std::vector<SceneObject*>& bones);
+    void Submit(DrawQueue& queue) override;
+
+private:
+    std::vector<Ref<SceneObject>> bones_;
+    std::vector<Mat4> meshToBone_;
+    std::vector<Mat4> palette_;
+};
+
+}  // namespace kd
