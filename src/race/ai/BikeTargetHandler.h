@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/scene/Component.h"
+
+namespace kd {
+
+class AIBikeTargetPoint;
+
+/// Lists a track's target points.
+class BikeTargetHandler : public Component {
+public:
+    static inline Ref<BikeTargetHandler> instance;
+
+    std::vector<Ref<AIBikeTargetPoint>> TargetPoints;  // in track order
+    Color normalArrowColor;
+
+    void ResetArrowColors();
+
+private:
+    void OnCreate() override { instance = this; }
+};
+
+}  // namespace kd
