@@ -92,6 +92,7 @@ private:
 
     std::uint32_t AddVertex(Vec3 position, Vec3 normal, Vec2 uv);
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    void TurnInsideOut(Mark since);
     void FlatQuad(const std::array<Vec3, 4>& corners, Rect uv);
     void Grid(const std::vector<Path>& rows, bool closed, Shading shading);
 

@@ -52,7 +52,8 @@ struct AnimationClip {
     };
 
     std::string name;
-    float length = 1;  // seconds
+    /// In seconds. A clip of length 0 is scrubbed: it stays at whatever time it is given, even beyond 1.
+    float length = 1;
     bool loops = false;
 
     std::vector<ObjectTrack> objects;
@@ -60,7 +61,7 @@ struct AnimationClip {
     std::function<void(SceneObject& animated, float time)> drive;
     /// Fills the local poses of the Skeleton on the animator's object; they arrive at rest. Cross-fades blend these.
     std::function<void(float time, std::vector<Pose>& bones)> pose;
-    std::vector<Cue> cues;
+    std::vector<Cue> cues;  // in rising time
 };
 
 struct AnimationTransition {

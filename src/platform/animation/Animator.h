@@ -7,8 +7,6 @@
 
 namespace kd {
 
-class Skeleton;
-
 enum class Limb { LeftHand, RightHand, LeftFoot, RightFoot };
 
 /// Where a hand or a foot is pulled to, in the world, and how strongly.
@@ -27,7 +25,7 @@ class Animator : public Component {
 public:
     float speed = 1;
     bool unscaledTime = false;
-    /// Raised before a skeleton is posed, with every goal at weight 0: the time to fill in Goal().
+    /// Raised whenever a skeleton's pose is needed, with every goal at weight 0. A listener only fills in Goal().
     Event<> ikPass;
 
     Animator() = default;
@@ -46,7 +44,7 @@ public:
     void CrossFade(AnimationId state, float seconds, float time);
     /// The state that is playing or fading in; empty with no set.
     std::string_view StateName() const;
-    /// Its normalised time, 0..1.
+    /// Its normalised time.
     float StateTime() const;
 
     /// Stays set until a transition takes it.
@@ -91,7 +89,6 @@ private:
     float fadeRate_ = 0;  // weight a second
     std::vector<std::pair<AnimationId, float>> parameters_;
     std::array<IkGoal, 4> goals_;
-    Ref<Skeleton> skeleton_;
     bool registered_ = false;
 };
 
