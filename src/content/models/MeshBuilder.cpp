@@ -73,7 +73,8 @@ Path SmoothPath(const Path& points, int steps, bool closed) {
         const Vec3 a = at(i - 1), b = at(i), c = at(i + 1), d = at(i + 2);
         for (int step = 0; step < steps; ++step) {
             const float t = float(step) / float(steps);
-            path.push_back(b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
+            path.push_back(b + 0.5f * t *
+                                   (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
         }
     }
     if (!closed) path.push_back(points.back());
@@ -151,7 +152,8 @@ void MeshBuilder::Loft(const std::vector<Path>& rings, Shading shading, bool cap
     if (rings.size() < 2) return;
     float winding = 0;
     for (std::size_t i = 0; i + 1 < rings.size(); ++i) {
-        winding += glm::dot(AreaVector(rings[i]) + AreaVector(rings[i + 1]), Centroid(rings[i + 1]) - Centroid(rings[i]));
+        winding +=
+            glm::dot(AreaVector(rings[i]) + AreaVector(rings[i + 1]), Centroid(rings[i + 1]) - Centroid(rings[i]));
     }
     const Mark start = Here();
     Grid(rings, true, shading);
@@ -208,7 +210,8 @@ MeshData MeshBuilder::Take() {
 
 std::uint32_t MeshBuilder::AddVertex(Vec3 position, Vec3 normal, Vec2 uv) {
     const Vec3 placedNormal = Direction(state_.normalTransform * normal);
-    mesh_.vertices.push_back({Vec3(state_.transform * Vec4(position, 1)), placedNormal == Vec3(0) ? WorldUp : placedNormal,
+    mesh_.vertices.push_back({Vec3(state_.transform * Vec4(position, 1)),
+                              placedNormal == Vec3(0) ? WorldUp : placedNormal,
                               state_.region.Min() + uv * state_.region.Size(), state_.color});
     if (state_.bone >= 0 || !mesh_.skin.empty()) {
         mesh_.skin.resize(mesh_.vertices.size());

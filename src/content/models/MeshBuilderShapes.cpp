@@ -47,7 +47,9 @@ void MeshBuilder::Box(Vec3 center, Vec3 size) {
 void MeshBuilder::RoundedBox(Vec3 center, Vec3 size, float radius, int steps) {
     radius = std::min(radius, 0.499f * std::min({size.x, size.y, size.z}));
     const Vec3 core = size * 0.5f - radius;
-    const auto corner = [steps](int quarter, int step) { return Pi / 2 * (float(quarter) + float(step) / float(steps)); };
+    const auto corner = [steps](int quarter, int step) {
+        return Pi / 2 * (float(quarter) + float(step) / float(steps));
+    };
 
     // The eight parts of a sphere, moved apart to the corners of the core.
     std::vector<Path> rings;
