@@ -32,6 +32,7 @@ public:
 
     void SetFocused(bool focused);
     void SetPaused(bool paused);
+    bool IsPaused() const;
     /// Tells the components that the app is ending. Only the first call counts.
     void NotifyQuit();
 

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace kd {
+
+/// Reads and checks the designer data, and fills the build list. Bad data is a DataError.
+void InstallGame();
+
+/// Installs the game in the running engine and asks for its first scene.
+void StartGame();
+
+}  // namespace kd

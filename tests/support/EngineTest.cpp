@@ -1,0 +1,58 @@
+#include "support/EngineTest.h"
+
+#include "platform/device/FileWriter.h"
+
+namespace kd {
+
+EngineTest::EngineTest() {
+    options.device.dataFolder = dataFolder.Path();
+    options.device.wallClock = [this] { return wallClock; };
+    options.device.freeStorageMb = [] { return 10'000; };
+    options.device.openLink = [this](const std::string& url) { openedLinks.push_back(url); };
+    Log::Written().Subscribe(*this, [this](Log::Level, std::string_view line) { log_.emplace_back(line); });
+    engine = std::make_unique<Engine>(options);
+}
+
+EngineTest::~EngineTest() {
+    EndRun();
+    std::string faults;
+    for (const std::string& line : log_) {
+        if (line.starts_with("Fault: ") && faults.size() < 1000) faults += line + '\n';
+    }
+    EXPECT_EQ(Logged("Fault: "), expectedFaults) << faults;
+}
+
+void EngineTest::EndRun() {
+    if (engine) engine->NotifyQuit();
+    engine.reset();
+}
+
+void EngineTest::Restart() {
+    EndRun();
+    engine = std::make_unique<Engine>(options);
+}
+
+void EngineTest::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        while (engine->IsWaitingForOutside()) continue;
+        wallClock = wallClock.AddSeconds(FrameTime);
+        engine->RunFrame(FrameTime);
+    }
+}
+
+void EngineTest::RunFor(float seconds) { Frames(RoundToInt(seconds / FrameTime)); }
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (int left = RoundToInt(seconds / FrameTime); !condition(); --left) {
+        if (left <= 0) return false;
+        Frames();
+    }
+    return true;
+}
+
+int EngineTest::Logged(std::string_view text) const {
+    if (engine) Shared<FileWriter>().Flush();  // its thread writes to the log too
+    return int(std::ranges::count_if(log_, [text](const std::string& line) { return line.find(text) != line.npos; }));
+}
+
+}  // namespace kd
