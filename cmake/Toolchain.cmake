@@ -11,6 +11,8 @@ add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread 
                     -Wno-maybe-uninitialized)
 # Vectors and quaternions start as zero and identity; the standard containers check their indexes.
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
+# That gives the vectors a copy constructor, though copying them costs no more than before.
+add_compile_options(-Wno-range-loop-construct -Wno-class-memaccess)
 
 if(KNEEDOWN_SANITIZE)
     add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -40,7 +40,9 @@ void EngineTest::Frames(int count) {
     }
 }
 
-void EngineTest::RunFor(float seconds) { Frames(RoundToInt(seconds / FrameTime)); }
+void EngineTest::RunFor(float seconds) {
+    Frames(RoundToInt(seconds / FrameTime));
+}
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds) {
     for (int left = RoundToInt(seconds / FrameTime); !condition(); --left) {

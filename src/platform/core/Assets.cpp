@@ -23,7 +23,9 @@ std::filesystem::path Locate(std::string_view name) {
     return *path;
 }
 
-bool Exists(std::string_view name) { return Search(name).has_value(); }
+bool Exists(std::string_view name) {
+    return Search(name).has_value();
+}
 
 std::string ReadBytes(std::string_view name) {
     auto bytes = ReadFile(Locate(name));

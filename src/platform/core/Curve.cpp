@@ -3,7 +3,9 @@
 namespace kd {
 namespace {
 
-float Secant(Vec2 a, Vec2 b) { return b.x > a.x ? (b.y - a.y) / (b.x - a.x) : 0; }
+float Secant(Vec2 a, Vec2 b) {
+    return b.x > a.x ? (b.y - a.y) / (b.x - a.x) : 0;
+}
 
 // The harmonic mean of the two secants, and zero at a peak, keeps a cubic between its keys.
 float SlopeAt(const std::vector<Vec2>& keys, std::size_t i) {

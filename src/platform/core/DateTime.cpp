@@ -44,7 +44,9 @@ std::string DateTime::ToString() const {
     return {text, std::strftime(text, sizeof text, Pattern, &fields)};
 }
 
-std::int64_t DateTime::UnixSeconds() const { return std::int64_t(std::floor(seconds_)); }
+std::int64_t DateTime::UnixSeconds() const {
+    return std::int64_t(std::floor(seconds_));
+}
 
 DateTime DateTime::Date() const {
     std::tm fields = LocalFields(*this);
@@ -59,6 +61,8 @@ DateTime DateTime::AddDays(int days) const {
 }
 
 // Rounded, because a day on which the clocks change is an hour short or long.
-int DateTime::DaysSince(DateTime earlier) const { return int(std::lround((Date() - earlier.Date()) / SecondsPerDay)); }
+int DateTime::DaysSince(DateTime earlier) const {
+    return int(std::lround((Date() - earlier.Date()) / SecondsPerDay));
+}
 
 }  // namespace kd

@@ -26,6 +26,8 @@ std::optional<int> EnumTable::Find(std::string_view name) const {
     return entry == entries_.end() ? std::nullopt : std::optional(entry->value);
 }
 
-bool EnumTable::Has(int value) const { return std::ranges::find(entries_, value, &Entry::value) != entries_.end(); }
+bool EnumTable::Has(int value) const {
+    return std::ranges::find(entries_, value, &Entry::value) != entries_.end();
+}
 
 }  // namespace kd

@@ -67,11 +67,21 @@ JsonValue JsonValue::Parse(std::string_view text, std::string source, UnknownKey
     }
 }
 
-bool JsonValue::IsNull() const { return node_->is_null(); }
-bool JsonValue::IsObject() const { return node_->is_object(); }
-bool JsonValue::IsArray() const { return node_->is_array(); }
-bool JsonValue::IsString() const { return node_->is_string(); }
-bool JsonValue::IsNumber() const { return node_->is_number(); }
+bool JsonValue::IsNull() const {
+    return node_->is_null();
+}
+bool JsonValue::IsObject() const {
+    return node_->is_object();
+}
+bool JsonValue::IsArray() const {
+    return node_->is_array();
+}
+bool JsonValue::IsString() const {
+    return node_->is_string();
+}
+bool JsonValue::IsNumber() const {
+    return node_->is_number();
+}
 
 bool JsonValue::AsBool() const {
     if (!node_->is_boolean()) Fail("expected true or false");
@@ -204,14 +214,30 @@ void JsonWriter::BreakLine() {
     if (style_ == JsonStyle::Pretty) text_.append("\n").append(std::size_t(depth_) * 4, ' ');
 }
 
-void ReadJson(const JsonValue& json, bool& value) { value = json.AsBool(); }
-void ReadJson(const JsonValue& json, int& value) { value = int(json.AsInteger(INT32_MIN, INT32_MAX)); }
-void ReadJson(const JsonValue& json, std::int64_t& value) { value = json.AsInteger(INT64_MIN, INT64_MAX); }
-void ReadJson(const JsonValue& json, float& value) { value = json.AsFloat(); }
-void ReadJson(const JsonValue& json, double& value) { value = json.AsNumber(); }
-void ReadJson(const JsonValue& json, std::string& value) { value = json.AsString(); }
-void ReadJson(const JsonValue& json, Vec2& value) { ReadVector(json, value); }
-void ReadJson(const JsonValue& json, Vec3& value) { ReadVector(json, value); }
+void ReadJson(const JsonValue& json, bool& value) {
+    value = json.AsBool();
+}
+void ReadJson(const JsonValue& json, int& value) {
+    value = int(json.AsInteger(INT32_MIN, INT32_MAX));
+}
+void ReadJson(const JsonValue& json, std::int64_t& value) {
+    value = json.AsInteger(INT64_MIN, INT64_MAX);
+}
+void ReadJson(const JsonValue& json, float& value) {
+    value = json.AsFloat();
+}
+void ReadJson(const JsonValue& json, double& value) {
+    value = json.AsNumber();
+}
+void ReadJson(const JsonValue& json, std::string& value) {
+    value = json.AsString();
+}
+void ReadJson(const JsonValue& json, Vec2& value) {
+    ReadVector(json, value);
+}
+void ReadJson(const JsonValue& json, Vec3& value) {
+    ReadVector(json, value);
+}
 
 void ReadJson(const JsonValue& json, Color& value) {
     const auto color = Color::Parse(json.AsString());
@@ -227,8 +253,12 @@ int ReadEnumJson(const JsonValue& json, const EnumTable& table) {
     return *value;
 }
 
-void WriteJson(JsonWriter& out, Vec2 value) { WriteJson(out, std::array{value.x, value.y}); }
-void WriteJson(JsonWriter& out, Vec3 value) { WriteJson(out, std::array{value.x, value.y, value.z}); }
+void WriteJson(JsonWriter& out, Vec2 value) {
+    WriteJson(out, std::array{value.x, value.y});
+}
+void WriteJson(JsonWriter& out, Vec3 value) {
+    WriteJson(out, std::array{value.x, value.y, value.z});
+}
 
 void WriteJson(JsonWriter& out, Color value) {
     const Color32 bytes = value;

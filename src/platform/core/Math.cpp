@@ -22,19 +22,29 @@ T CriticallyDamped(T current, T target, T& velocity, float smoothTime, float dt)
 
 }  // namespace
 
-Vec2 Lerp(Vec2 from, Vec2 to, float t) { return glm::mix(from, to, Clamp01(t)); }
-Vec3 Lerp(Vec3 from, Vec3 to, float t) { return glm::mix(from, to, Clamp01(t)); }
+Vec2 Lerp(Vec2 from, Vec2 to, float t) {
+    return glm::mix(from, to, Clamp01(t));
+}
+Vec3 Lerp(Vec3 from, Vec3 to, float t) {
+    return glm::mix(from, to, Clamp01(t));
+}
 
 Quat Lerp(Quat from, Quat to, float t) {
     t = Clamp01(t);
     return glm::normalize(from * (1 - t) + to * (t * Sign(glm::dot(from, to))));
 }
 
-Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
+Quat Slerp(Quat from, Quat to, float t) {
+    return glm::normalize(glm::slerp(from, to, Clamp01(t)));
+}
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
+float LerpAngle(float from, float to, float t) {
+    return from + DeltaAngle(from, to) * Clamp01(t);
+}
 
-float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
+float InverseLerp(float from, float to, float value) {
+    return from == to ? 0 : Clamp01((value - from) / (to - from));
+}
 
 float MoveTowards(float current, float target, float maxStep) {
     return std::abs(target - current) <= maxStep ? target : current + Sign(target - current) * maxStep;
@@ -72,35 +82,45 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-int RoundToInt(double value) { return int(std::lrint(value)); }
+int RoundToInt(double value) {
+    return int(std::lrint(value));
+}
 
 Vec3 Normalized(Vec3 v) {
     const float length = glm::length(v);
     return length > TooShort ? v / length : Vec3(0);
 }
 
-Vec2 Normalized(Vec2 v) { return Vec2(Normalized(Vec3(v, 0))); }
+Vec2 Normalized(Vec2 v) {
+    return Vec2(Normalized(Vec3(v, 0)));
+}
 
 Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) {
     const Vec3 unit = Normalized(normal);
     return v - unit * glm::dot(v, unit);
 }
 
-float Angle(Vec3 a, Vec3 b) { return std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)) * RadToDeg; }
+float Angle(Vec3 a, Vec3 b) {
+    return std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)) * RadToDeg;
+}
 
 float Angle(Quat a, Quat b) {
     const Quat between = glm::conjugate(a) * b;
     return 2 * std::atan2(glm::length(Vec3(between.x, between.y, between.z)), std::abs(between.w)) * RadToDeg;
 }
 
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) { return Angle(from, to) * Sign(glm::dot(axis, glm::cross(from, to))); }
+float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
+    return Angle(from, to) * Sign(glm::dot(axis, glm::cross(from, to)));
+}
 
 Quat Euler(float x, float y, float z) {
     return glm::angleAxis(y * DegToRad, Vec3(0, 1, 0)) * glm::angleAxis(x * DegToRad, Vec3(1, 0, 0)) *
            glm::angleAxis(z * DegToRad, Vec3(0, 0, 1));
 }
 
-Quat Euler(Vec3 angles) { return Euler(angles.x, angles.y, angles.z); }
+Quat Euler(Vec3 angles) {
+    return Euler(angles.x, angles.y, angles.z);
+}
 
 Vec3 EulerAngles(Quat rotation) {
     const Mat3 m = glm::mat3_cast(rotation);  // columns: right, up, forward

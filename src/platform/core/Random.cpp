@@ -12,9 +12,13 @@ std::uint32_t Random::Next() {
     return std::uint32_t((z ^ z >> 31) >> 32);
 }
 
-float Random::Value() { return float(Next() >> 8) / float((1 << 24) - 1); }
+float Random::Value() {
+    return float(Next() >> 8) / float((1 << 24) - 1);
+}
 
-float Random::Range(float low, float high) { return low + (high - low) * Value(); }
+float Random::Range(float low, float high) {
+    return low + (high - low) * Value();
+}
 
 int Random::Range(int low, int high) {
     if (high <= low) return low;

@@ -4,6 +4,8 @@
 
 namespace kd {
 
-void ThrowStaleRef() { throw Fault("Used a Ref that is empty or whose target was destroyed; set it, or test it first"); }
+void ThrowStaleRef() {
+    throw Fault("Used a Ref that is empty or whose target was destroyed; set it, or test it first");
+}
 
 }  // namespace kd

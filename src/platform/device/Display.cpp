@@ -12,7 +12,9 @@ namespace {
 constexpr int MouseFinger = -1;
 constexpr glm::ivec2 SmallestWindow{640, 360};
 
-[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
 
 // By position on the keyboard, so that WASD is where the left hand expects it on any layout.
 std::optional<Key> KeyAt(SDL_Scancode code) {
@@ -76,7 +78,8 @@ struct Display::Native {
 
     // The sensor measures the push against gravity along the axes of an upright phone; the game is held sideways.
     Vec3 Gravity(const float* push) const {
-        const bool flipped = SDL_GetDisplayOrientation(SDL_GetWindowDisplayIndex(window)) == SDL_ORIENTATION_LANDSCAPE_FLIPPED;
+        const bool flipped =
+            SDL_GetDisplayOrientation(SDL_GetWindowDisplayIndex(window)) == SDL_ORIENTATION_LANDSCAPE_FLIPPED;
         const float side = flipped ? -1 : 1;
         return Vec3(push[1] * side, -push[0] * side, -push[2]) / SDL_STANDARD_GRAVITY;
     }
@@ -101,7 +104,8 @@ Display::Display(Kind kind, glm::ivec2 size) : native_(std::make_unique<Native>(
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     const Uint32 flags = SDL_WINDOW_OPENGL | (onScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
-    native_->window = SDL_CreateWindow("Kneedown", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    native_->window =
+        SDL_CreateWindow("Kneedown", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (native_->window) native_->context = SDL_GL_CreateContext(native_->window);
     if (!native_->context) Fail("OpenGL ES 3.0 is not available");
 
@@ -123,7 +127,8 @@ void Display::PumpEvents(Engine& engine) {
     Device& device = Shared<Device>();
     Input& input = Shared<Input>();
     if (input.wantsText != bool(SDL_IsTextInputActive())) (input.wantsText ? SDL_StartTextInput : SDL_StopTextInput)();
-    if (device.neverSleep == bool(SDL_IsScreenSaverEnabled())) (device.neverSleep ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
+    if (device.neverSleep == bool(SDL_IsScreenSaverEnabled()))
+        (device.neverSleep ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
 
     glm::ivec2 points;
     SDL_GetWindowSize(native_->window, &points.x, &points.y);
@@ -146,7 +151,9 @@ void Display::PumpEvents(Engine& engine) {
             case SDL_FINGERMOTION: finger(event.tfinger, TouchPhase::Moved); break;
             case SDL_FINGERUP: finger(event.tfinger, TouchPhase::Ended); break;
             case SDL_SENSORUPDATE: input.FeedAcceleration(native_->Gravity(event.sensor.data)); break;
-            case SDL_MOUSEWHEEL: input.FeedWheel(event.wheel.preciseY, mouse(event.wheel.mouseX, event.wheel.mouseY)); break;
+            case SDL_MOUSEWHEEL:
+                input.FeedWheel(event.wheel.preciseY, mouse(event.wheel.mouseX, event.wheel.mouseY));
+                break;
             case SDL_MOUSEMOTION:
                 if (!(event.motion.state & SDL_BUTTON_LMASK)) break;
                 input.FeedTouch(MouseFinger, TouchPhase::Moved, mouse(event.motion.x, event.motion.y));
@@ -163,9 +170,13 @@ void Display::PumpEvents(Engine& engine) {
     device.screenSize = glm::max(Size(), 1);
 }
 
-void Display::Present() { SDL_GL_SwapWindow(native_->window); }
+void Display::Present() {
+    SDL_GL_SwapWindow(native_->window);
+}
 
-void Display::Finish() { glFinish(); }
+void Display::Finish() {
+    glFinish();
+}
 
 Bitmap Display::Capture() const {
     const glm::ivec2 size = Size();

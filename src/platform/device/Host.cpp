@@ -56,7 +56,9 @@ void CatchQuitSignals() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-bool QuitSignalled() { return quitSignalled != 0; }
+bool QuitSignalled() {
+    return quitSignalled != 0;
+}
 
 void RunInWindow(Engine& engine, Display& display) {
     const Device& device = Shared<Device>();

@@ -11,7 +11,9 @@
 namespace kd {
 namespace {
 
-std::filesystem::path File() { return Shared<Device>().dataFolder / "preferences.json"; }
+std::filesystem::path File() {
+    return Shared<Device>().dataFolder / "preferences.json";
+}
 
 }  // namespace
 
@@ -36,7 +38,9 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
     return found == values_.end() ? fallback : found->second;
 }
 
-void Preferences::SetInt(const std::string& key, int value) { SetString(key, std::to_string(value)); }
+void Preferences::SetInt(const std::string& key, int value) {
+    SetString(key, std::to_string(value));
+}
 
 void Preferences::SetString(const std::string& key, const std::string& value) {
     values_[key] = value;

@@ -3,7 +3,9 @@
 namespace kd {
 namespace {
 
-bool IsLifted(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+bool IsLifted(TouchPhase phase) {
+    return phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+}
 
 }  // namespace
 
@@ -20,9 +22,13 @@ bool Input::Button(std::string_view name) const {
     return (set != buttons_.end() && set->second) || (name == "Jump" && IsHeld(Key::Space));
 }
 
-void Input::FeedTouch(int finger, TouchPhase phase, Vec2 position) { pendingTouches_.push_back({finger, phase, position}); }
+void Input::FeedTouch(int finger, TouchPhase phase, Vec2 position) {
+    pendingTouches_.push_back({finger, phase, position});
+}
 
-void Input::FeedKey(Key key, bool down) { pendingKeys_.push_back({key, down}); }
+void Input::FeedKey(Key key, bool down) {
+    pendingKeys_.push_back({key, down});
+}
 
 void Input::FeedWheel(float notches, Vec2 position) {
     pendingWheel_ += notches;

@@ -8,7 +8,9 @@ void Component::SetEnabled(bool enabled) {
     if (std::exchange(enabled_, enabled) != enabled && created_) World::Current().Refresh(*this);
 }
 
-void Component::DestroyComponent() { World::Current().DestroyLater(*this); }
+void Component::DestroyComponent() {
+    World::Current().DestroyLater(*this);
+}
 
 Task Component::Run(Routine routine) {
     if (Object().IsActive()) return World::Current().scheduler.Start(*this, std::move(routine));
@@ -16,12 +18,16 @@ Task Component::Run(Routine routine) {
     return {};
 }
 
-void Component::StopAllRoutines() { World::Current().scheduler.StopRoutines(*this); }
+void Component::StopAllRoutines() {
+    World::Current().scheduler.StopRoutines(*this);
+}
 
 Task Component::Schedule(std::function<void()> call, float seconds, float period) {
     return World::Current().scheduler.CallLater(*this, std::move(call), seconds, period);
 }
 
-void Component::CancelInvokes() { World::Current().scheduler.CancelCalls(*this); }
+void Component::CancelInvokes() {
+    World::Current().scheduler.CancelCalls(*this);
+}
 
 }  // namespace kd

@@ -113,7 +113,9 @@ void Engine::RunFrame(float realSeconds, bool draw) {
     world.DestroyPending();
 }
 
-void Engine::Draw() { state_->EachFacility(&Facility::Draw); }
+void Engine::Draw() {
+    state_->EachFacility(&Facility::Draw);
+}
 
 void Engine::SetFocused(bool focused) {
     if (std::exchange(state_->focused, focused) == focused) return;
@@ -130,7 +132,9 @@ void Engine::SetPaused(bool paused) {
     if (paused) Shared<FileWriter>().Flush();
 }
 
-bool Engine::IsPaused() const { return state_->paused; }
+bool Engine::IsPaused() const {
+    return state_->paused;
+}
 
 void Engine::NotifyQuit() {
     if (!std::exchange(state_->quitting, true)) state_->world.NotifyAppQuit();
@@ -142,27 +146,55 @@ bool Engine::IsWaitingForOutside() {
     return waiting;
 }
 
-int Engine::FaultCount() const { return state_->faults; }
+int Engine::FaultCount() const {
+    return state_->faults;
+}
 
-World& World::Current() { return Running().world; }
+World& World::Current() {
+    return Running().world;
+}
 
 namespace Time {
 
-float Delta() { return Running().delta; }
-float UnscaledDelta() { return Running().unscaledDelta; }
-double Now() { return Running().now; }
-double RealNow() { return Running().realNow; }
-std::int64_t FrameCount() { return Running().frameCount; }
-float Scale() { return Running().scale; }
-void SetScale(float scale) { Running().scale = std::max(scale, 0.0f); }
-float PhysicsStep() { return Running().physicsStep; }
-void SetPhysicsStep(float seconds) { Running().physicsStep = std::max(seconds, 0.001f); }
-float MaxFrame() { return Running().maxFrame; }
-void SetMaxFrame(float seconds) { Running().maxFrame = seconds; }
+float Delta() {
+    return Running().delta;
+}
+float UnscaledDelta() {
+    return Running().unscaledDelta;
+}
+double Now() {
+    return Running().now;
+}
+double RealNow() {
+    return Running().realNow;
+}
+std::int64_t FrameCount() {
+    return Running().frameCount;
+}
+float Scale() {
+    return Running().scale;
+}
+void SetScale(float scale) {
+    Running().scale = std::max(scale, 0.0f);
+}
+float PhysicsStep() {
+    return Running().physicsStep;
+}
+void SetPhysicsStep(float seconds) {
+    Running().physicsStep = std::max(seconds, 0.001f);
+}
+float MaxFrame() {
+    return Running().maxFrame;
+}
+void SetMaxFrame(float seconds) {
+    Running().maxFrame = seconds;
+}
 
 }  // namespace Time
 
-Random& Chance() { return Running().chance; }
+Random& Chance() {
+    return Running().chance;
+}
 
 namespace detail {
 

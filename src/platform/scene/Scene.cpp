@@ -38,14 +38,30 @@ void Register(int buildIndex, std::string name, Builder builder) {
     World::Current().Register(buildIndex, std::move(name), std::move(builder));
 }
 
-std::shared_ptr<SceneLoad> Load(std::string_view name, LoadSceneMode mode) { return World::Current().RequestLoad(name, mode); }
-std::shared_ptr<SceneLoad> Load(int buildIndex, LoadSceneMode mode) { return World::Current().RequestLoad(buildIndex, mode); }
-Scene& Active() { return World::Current().ActiveScene(); }
-void SetActive(Scene& scene) { World::Current().SetActiveScene(scene); }
-Scene* FindLoaded(std::string_view name) { return World::Current().FindLoaded(name); }
-Event<Scene&, LoadSceneMode>& Loaded() { return World::Current().sceneLoaded; }
-void Build(const std::function<void()>& build) { World::Current().Build(build); }
-std::vector<SceneObject*> AllRoots() { return World::Current().AllRoots(); }
+std::shared_ptr<SceneLoad> Load(std::string_view name, LoadSceneMode mode) {
+    return World::Current().RequestLoad(name, mode);
+}
+std::shared_ptr<SceneLoad> Load(int buildIndex, LoadSceneMode mode) {
+    return World::Current().RequestLoad(buildIndex, mode);
+}
+Scene& Active() {
+    return World::Current().ActiveScene();
+}
+void SetActive(Scene& scene) {
+    World::Current().SetActiveScene(scene);
+}
+Scene* FindLoaded(std::string_view name) {
+    return World::Current().FindLoaded(name);
+}
+Event<Scene&, LoadSceneMode>& Loaded() {
+    return World::Current().sceneLoaded;
+}
+void Build(const std::function<void()>& build) {
+    World::Current().Build(build);
+}
+std::vector<SceneObject*> AllRoots() {
+    return World::Current().AllRoots();
+}
 
 SceneObject* FindObject(std::string_view name) {
     const auto matches = ActiveObjects([name](const SceneObject& object) { return object.name == name; });

@@ -31,7 +31,9 @@ SceneObject& SceneObject::AddChild(std::string childName, Vec3 localPosition, Qu
     return child;
 }
 
-SceneObject& SceneObject::Root() { return parent_ ? parent_->Root() : *this; }
+SceneObject& SceneObject::Root() {
+    return parent_ ? parent_->Root() : *this;
+}
 
 std::vector<SceneObject*> SceneObject::Children() const {
     std::vector<SceneObject*> children;
@@ -67,12 +69,15 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     SetActive(activeSelf_);
 }
 
-SceneObject::Owned& SceneObject::Siblings() const { return parent_ ? parent_->children_ : scene_->roots_; }
+SceneObject::Owned& SceneObject::Siblings() const {
+    return parent_ ? parent_->children_ : scene_->roots_;
+}
 
 int SceneObject::SiblingIndex() const {
     const Owned& siblings = Siblings();
     // From the back, where a hierarchy that is being taken apart looks.
-    return int(siblings.rend() - std::ranges::find(siblings.rbegin(), siblings.rend(), this, &Owned::value_type::get)) - 1;
+    return int(siblings.rend() - std::ranges::find(siblings.rbegin(), siblings.rend(), this, &Owned::value_type::get)) -
+           1;
 }
 
 void SceneObject::SetSiblingIndex(int index) {
@@ -119,7 +124,9 @@ void SceneObject::RefreshActive() {
     for (const auto& child : children_) child->RefreshActive();
 }
 
-void SceneObject::Destroy() { World::Current().DestroyLater(*this); }
+void SceneObject::Destroy() {
+    World::Current().DestroyLater(*this);
+}
 
 void SceneObject::SurviveSceneLoads() {
     if (!parent_) MoveTo(World::Current().Survivors(), nullptr);
@@ -133,7 +140,8 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void SceneObject::ThrowMissing(const std::type_info& type) const {
-    const std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
     throw Fault(fmt::format("\"{}\" has no {}; add one in its builder", name, readable ? readable.get() : type.name()));
 }
 
@@ -150,6 +158,8 @@ SceneObject& Instantiate(const Template& recipe, SceneObject& parent) {
     return object;
 }
 
-SceneObject& NewObject(std::string name) { return World::Current().SceneForNewObjects().AddObject(std::move(name)); }
+SceneObject& NewObject(std::string name) {
+    return World::Current().SceneForNewObjects().AddObject(std::move(name));
+}
 
 }  // namespace kd

@@ -25,9 +25,13 @@ Quat SceneObject::Rotation() const {
     return worldRotation_;
 }
 
-Vec3 SceneObject::WorldScale() const { return parent_ ? parent_->WorldScale() * localScale_ : localScale_; }
+Vec3 SceneObject::WorldScale() const {
+    return parent_ ? parent_->WorldScale() * localScale_ : localScale_;
+}
 
-void SceneObject::SetPosition(Vec3 position) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position); }
+void SceneObject::SetPosition(Vec3 position) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
+}
 
 void SceneObject::SetRotation(Quat rotation) {
     SetLocalRotation(parent_ ? glm::conjugate(parent_->Rotation()) * rotation : rotation);

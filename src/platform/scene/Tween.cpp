@@ -77,13 +77,16 @@ void TweenState::Rewind() {
 
 void TweenState::AddStep(float start, std::shared_ptr<TweenState> step) {
     if (!step) return;
-    if (step->loops == Tween::Forever) throw Fault("A sequence cannot hold an endless tween; loop the sequence instead");
+    if (step->loops == Tween::Forever)
+        throw Fault("A sequence cannot hold an endless tween; loop the sequence instead");
     step->inSequence = true;
     duration = std::max(duration, start + float(step->Length()));
     steps.push_back({start, std::move(step)});
 }
 
-Tween TweenPlayer::Add(std::shared_ptr<TweenState> state) { return Tween(tweens_.emplace_back(std::move(state))); }
+Tween TweenPlayer::Add(std::shared_ptr<TweenState> state) {
+    return Tween(tweens_.emplace_back(std::move(state)));
+}
 
 void TweenPlayer::Advance() {
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
@@ -188,7 +191,8 @@ void Tween::Complete() {
 namespace tween {
 
 Tween Custom(Component& owner, Lifetime target, float seconds, std::function<std::function<void(float)>()> begin) {
-    return World::Current().tweens.Add(std::make_shared<TweenState>(owner, std::move(target), seconds, std::move(begin)));
+    return World::Current().tweens.Add(
+        std::make_shared<TweenState>(owner, std::move(target), seconds, std::move(begin)));
 }
 
 Tween Value(Component& owner, float from, float to, float seconds, std::function<void(float)> apply) {
@@ -226,9 +230,13 @@ Tween PunchScale(Component& owner, SceneObject& target, Vec3 punch, float second
     return Custom(owner, target.Life(), seconds, begin).SetEase(Ease::Linear);
 }
 
-Tween Sequence(Component& owner) { return Custom(owner, owner.Life(), 0, nullptr).SetEase(Ease::Linear); }
+Tween Sequence(Component& owner) {
+    return Custom(owner, owner.Life(), 0, nullptr).SetEase(Ease::Linear);
+}
 
-void KillAll(const Component& owner) { World::Current().tweens.KillAll(owner); }
+void KillAll(const Component& owner) {
+    World::Current().tweens.KillAll(owner);
+}
 
 }  // namespace tween
 }  // namespace kd

@@ -3,7 +3,9 @@
 namespace kd {
 namespace {
 
-std::vector<Component*> ComponentsWithin(const SceneObject& object) { return object.FindAllInChildren<Component>(true); }
+std::vector<Component*> ComponentsWithin(const SceneObject& object) {
+    return object.FindAllInChildren<Component>(true);
+}
 
 }  // namespace
 
@@ -79,12 +81,14 @@ void World::StartPending() {
 }
 
 void World::RunPass(Pass pass) {
-    constexpr void (Component::*Callbacks[])() = {&Component::OnPhysicsStep, &Component::OnFrame, &Component::OnLateFrame};
+    constexpr void (Component::*Callbacks[])() = {&Component::OnPhysicsStep, &Component::OnFrame,
+                                                  &Component::OnLateFrame};
     constexpr Component::Call Flags[] = {Component::PhysicsStepCall, Component::FrameCall, Component::LateFrameCall};
 
     StartPending();
     auto& [components, sorted] = calls_[int(pass)];
-    std::erase_if(components, [&](const auto& component) { return !component || component->unused_ & Flags[int(pass)]; });
+    std::erase_if(components,
+                  [&](const auto& component) { return !component || component->unused_ & Flags[int(pass)]; });
     if (!std::exchange(sorted, true)) {
         std::ranges::sort(components, {}, [](const auto& component) { return component->serial_; });
     }
@@ -110,7 +114,9 @@ void World::NotifyAppFocus(bool focused) {
     Broadcast([focused](Component& component) { component.OnAppFocus(focused); });
 }
 
-void World::NotifyAppQuit() { Broadcast(&Component::OnAppQuit); }
+void World::NotifyAppQuit() {
+    Broadcast(&Component::OnAppQuit);
+}
 
 void World::DestroyLater(SceneObject& object) {
     for (Component* component : ComponentsWithin(object)) component->doomed_ = true;

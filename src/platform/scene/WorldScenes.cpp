@@ -7,7 +7,9 @@ constexpr float Prepared = 0.9f;
 
 }  // namespace
 
-World::World() { active_ = scenes_.emplace_back(std::make_unique<Scene>("Empty", -1)).get(); }
+World::World() {
+    active_ = scenes_.emplace_back(std::make_unique<Scene>("Empty", -1)).get();
+}
 
 void World::Register(int buildIndex, std::string name, Scenes::Builder builder) {
     buildList_.push_back({buildIndex, std::move(name), std::move(builder)});
