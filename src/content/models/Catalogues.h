@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kd {
+
+/// Gives the bike and rider catalogues their models, material and skins, and checks that each entry has its look.
+/// Nothing is modelled or painted until it is drawn.
+void FillCatalogueModels();
+
+}  // namespace kd
