@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 // The faces that a bike, and what it meets on the track, show to race control. Found with SceneObject::Find.
 
 namespace kd {
@@ -32,15 +30,6 @@ public:
 
 protected:
     ~ILapSystem() = default;
-};
-
-class IBikeName {
-public:
-    virtual const std::string& PlayerName() const = 0;
-    virtual void SetPlayerName(std::string name) = 0;
-
-protected:
-    ~IBikeName() = default;
 };
 
 /// Something that the player's bike sets off, such as the finish line's fireworks.

@@ -11,11 +11,9 @@ class RigidBody;
 class RagdollJoint : public Component {
 public:
     Ref<RigidBody> connectedBody;
-    /// Along the limb, in the object's own axes.
-    Vec3 twistAxis{0, 1, 0};
-    float twistLimit = 20;
-    /// How far the limb may swing in any direction.
-    float swingLimit = 45;
+    /// How far the limb may turn about its own x, y and z axes. Keep y, the twist, within 90 degrees.
+    Vec3 lowLimit{-30};
+    Vec3 highLimit{30};
 
 private:
     friend class PhysicsWorld;
