@@ -40,12 +40,14 @@ struct Material {
 
     Blend blend = Blend::Opaque;
     bool doubleSided = false;
-    bool fog = true;
+    float fog = 1;  // share of the fog that it takes
     bool receiveShadows = true;
     /// False draws it over whatever is in front.
     bool depthTest = true;
     /// Above 0 for what lies flat on another surface, such as road paint: a higher layer wins at the same depth.
     int decalLayer = 0;
+    /// Lower orders are drawn first. Hidden pixels cost nothing, so put the road before the ground under it.
+    int order = 0;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

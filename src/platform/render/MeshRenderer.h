@@ -24,6 +24,8 @@ public:
     /// Where distances are measured to, for renderers that must switch together; by default its own object.
     Ref<SceneObject> distanceAnchor;
     bool castShadows = true;
+    /// Part of the horizon: seen beyond the camera's far clip, up to 30 km.
+    bool horizon = false;
 
     MeshRenderer() = default;
     MeshRenderer(MeshPtr shape, MaterialPtr look) : mesh(std::move(shape)), material(std::move(look)) {}

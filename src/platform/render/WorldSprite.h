@@ -18,8 +18,8 @@ public:
     float drawDistance = INFINITY;
 
 protected:
-    /// Adds a rectangle given in metres from the centre, y up.
-    void SubmitRect(DrawQueue& queue, const Texture* texture, Blend blend, Rect area, Rect uv, Color tint) const;
+    /// Adds a rectangle given in metres from the centre, y up. Later ones are drawn over earlier ones.
+    void SubmitRect(DrawQueue& queue, const TexturePtr& texture, Blend blend, Rect area, Rect uv, Color tint) const;
     bool IsSeen(const DrawQueue& queue, float radius) const;
 };
 
