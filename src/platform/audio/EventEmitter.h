@@ -17,7 +17,7 @@ public:
 
     /// From the beginning, unpaused; a loop that is already playing carries on.
     void Play();
-    void Stop() { Instance().Stop(); }
+    void Stop();
     bool IsPlaying() const { return Instance().IsPlaying(); }
 
     void SetPaused(bool paused) { Instance().SetPaused(paused); }

@@ -14,7 +14,7 @@ public:
     float alphaValue = 0.1f;
 
     /// Shows the volume to a track's designer.
-    void DrawGizmos() const;
+    void DrawGizmo() const;
 
 private:
     void OnStart() override;

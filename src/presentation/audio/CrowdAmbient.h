@@ -14,7 +14,7 @@ public:
     void HandleGameStateChanged(GameState state) override;
     void PlayAudio(int crowdStatus) override;
     /// Shows the source to a track's designer.
-    void DrawGizmos() const;
+    void DrawGizmo() const;
 };
 
 }  // namespace kd

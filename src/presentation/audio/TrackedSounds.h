@@ -15,6 +15,8 @@ public:
     EventInstance CreateInstance(const EventReference& event);
 
 protected:
+    /// Tracks the emitter, if it is set, and plays it at volume 0.
+    void StartSilently(const Ref<EventEmitter>& emitter);
     void StopTrackedSounds();
 };
 
