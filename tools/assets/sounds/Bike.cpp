@@ -132,7 +132,7 @@ Signal Engine(double seconds, const Shape& rpm, Ends ends) {
     for (std::size_t i = 0; i < rasp.samples.size(); ++i) rasp.samples[i] *= exhaust.samples[i];
 
     exhaust.Add(rasp, 0, 0.55).Filter(High, 60).Echo(0.0031, -0.35);
-    exhaust.Resonate(150, 1.5, 1).Resonate(420, 2, 1.1).Resonate(1150, 2.5, 1.5).Resonate(2700, 3, 1.3);
+    exhaust.Resonate(150, 1.5, 0.4).Resonate(420, 2, 1.3).Resonate(1150, 2, 2.2).Resonate(2700, 2.5, 2);
     return exhaust.Drive(2.2).Filter(Low, 6000).Filter(High, 45).Reverb(0.12, 0.25, 0.4);
 }
 

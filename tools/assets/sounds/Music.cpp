@@ -23,7 +23,7 @@ struct Groove {
     std::string_view kick, snare, hats, bass, guitar;
 };
 
-/// Played as the verse's chords alone, then the verse, then the chorus.
+/// Played as the verse, the chorus, then the verse's chords alone.
 struct Song {
     std::string name;
     double beatsPerMinute;
@@ -75,10 +75,10 @@ const Song Songs[] = {
 class Arrangement {
 public:
     explicit Arrangement(const Song& song) : song_(song), step_(15 / song.beatsPerMinute) {
-        AddSection(0, {song.verse.chords, ""});
-        AddSection(1, song.verse);
-        AddSection(2, song.chorus);
-        melody_.Add(Play(Lead, song.chorus.tune, step_, -12), 2 * SectionSeconds(), 0.22);
+        AddSection(0, song.verse);
+        AddSection(1, song.chorus);
+        AddSection(2, {song.verse.chords, ""});
+        melody_.Add(Play(Lead, song.chorus.tune, step_, -12), SectionSeconds(), 0.22);
     }
 
     /// `side` is -1 for the left channel and 1 for the right.
