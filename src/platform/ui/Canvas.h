@@ -6,7 +6,7 @@ namespace kd {
 
 /// The root of a tree of widgets, drawn over the scene. It fills the screen less the screen inset, also when it lies
 /// under another canvas, and is scaled so that it is at least ReferenceSize units large.
-/// A disabled canvas draws nothing and takes no touch, while its components keep running.
+/// A disabled canvas draws nothing and takes no touch, nor do those under it, while its components keep running.
 class Canvas : public Component {
 public:
     static inline const Vec2 ReferenceSize{1280, 720};

@@ -45,7 +45,6 @@ protected:
     virtual void OnPointer(const Pointer& /*pointer*/) {}
     /// The finger was lifted where it landed, or one of the keys was pressed.
     virtual void OnClick() {}
-    virtual void OnRelease() {}
 
 private:
     friend class TouchRouter;

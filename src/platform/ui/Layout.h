@@ -15,6 +15,8 @@ public:
         float flex = 0;
         /// Its anchors are apart along this axis.
         glm::bvec2 stretches{false};
+        /// Gives way when a row is too short.
+        bool shrinks = false;
     };
 
     Edges padding;

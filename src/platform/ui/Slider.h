@@ -10,7 +10,7 @@ public:
     Slider() { pressedScale = 1; }
 
     float minValue = 0, maxValue = 1;
-    /// Values are multiples of this, unless it is 0.
+    /// A finger sets multiples of this, unless it is 0.
     float step = 0;
     /// The track ends this far short of each side.
     float endMargin = 0;

@@ -26,10 +26,14 @@ public:
     std::string PlainText() const;
     /// The room that it takes at its full size; `width` is where it wraps.
     Vec2 PreferredSize(float width) const;
+    /// The font size at which it is drawn in a rectangle of this size.
+    float SizeIn(Vec2 room) const;
 
     void Paint(Brush& brush, Vec2 size) const override;
 
 private:
+    const TextLayout& Layout() const;
+
     mutable std::shared_ptr<TextLayout> layout_;
 };
 

@@ -6,6 +6,8 @@
 namespace kd {
 
 class Canvas;
+class GlyphAtlas;
+class Overlay;
 class TouchRouter;
 
 KD_ENUM(WidgetKind, button, toggle, slider, dropdown, input, text, image);
@@ -24,7 +26,7 @@ struct WidgetInfo {
 };
 
 /// Draws the canvases and hands them the touches. Reached as Shared<Ui>().
-class Ui : public Facility {
+class Ui : public Facility, public Tracked {
 public:
     Ui();
     ~Ui() override;
@@ -47,12 +49,16 @@ public:
     std::vector<Canvas*> Canvases();
 
     void DispatchInput() override;
-    void Draw() override;
+    void Paint(Overlay& overlay);
 
 private:
     friend class Canvas;
+class GlyphAtlas;
+class Overlay;
     std::vector<Ref<Canvas>> canvases_;
     std::unique_ptr<TouchRouter> router_;
+    std::unique_ptr<GlyphAtlas> atlas_;
+    glm::ivec2 atlasScreenSize_{0};
 };
 
 }  // namespace kd

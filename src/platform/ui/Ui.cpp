@@ -1,0 +1,135 @@
+#include "platform/ui/Ui.h"
+
+#include "platform/device/Device.h"
+#include "platform/render/Renderer.h"
+#include "platform/text/Font.h"
+#include "platform/text/GlyphAtlas.h"
+#include "platform/ui/Brush.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/TouchRouter.h"
+
+namespace kd {
+namespace {
+
+/// Nothing for containers and for shapes without a picture.
+std::optional<WidgetKind> KindOf(const PlacedWidget& widget) {
+    const SceneObject& object = *widget.object;
+    if (object.Find<ScrollView>()) return std::nullopt;
+    if (object.Find<Toggle>()) return WidgetKind::toggle;
+    if (object.Find<Slider>()) return WidgetKind::slider;
+    if (object.Find<Dropdown>()) return WidgetKind::dropdown;
+    if (object.Find<InputField>()) return WidgetKind::input;
+    if (object.Find<Control>()) return WidgetKind::button;
+    if (const auto* text = object.Find<Text>(); text && text->IsEnabled()) return WidgetKind::text;
+    if (const auto* image = object.Find<Image>(); image && image->IsEnabled() && image->sprite) return WidgetKind::image;
+    return std::nullopt;
+}
+
+std::string TextOn(const SceneObject& object) {
+    if (const auto* image = object.Find<Image>(); image && image->sprite.font == &Font::Display()) {
+        return image->sprite.lettering;
+    }
+    std::string texts;
+    for (const Text* text : object.FindAllInChildren<Text>()) {
+        if (text->IsEnabled() && !text->text.empty()) texts += (texts.empty() ? "" : " ") + text->PlainText();
+    }
+    return texts;
+}
+
+bool IsClippedAway(const PlacedWidget& widget) {
+    if (!widget.clip) return false;
+    const Rect area = widget.ScreenRect();
+    return glm::any(glm::greaterThan(area.Min(), widget.clip->Max())) ||
+           glm::any(glm::lessThan(area.Max(), widget.clip->Min()));
+}
+
+}  // namespace
+
+void Canvas::OnCreate() {
+    auto& canvases = Shared<Ui>().canvases_;
+    std::erase(canvases, nullptr);
+    canvases.emplace_back(this);
+}
+
+Ui::Ui() : router_(std::make_unique<TouchRouter>()) {
+    Shared<Renderer>().paintOverlay.Subscribe(*this, &Ui::Paint);
+}
+
+Ui::~Ui() = default;
+
+bool Ui::IsShown(const SceneObject& widget) {
+    for (const SceneObject* object = &widget; object; object = object->Parent()) {
+        if (const auto* canvas = object->Find<Canvas>(); canvas && !canvas->IsEnabled()) return false;
+    }
+    return widget.IsActive();
+}
+
+std::vector<Canvas*> Ui::Canvases() {
+    std::vector<Canvas*> shown;
+    for (const auto& canvas : canvases_) {
+        if (canvas && canvas->IsEnabled() && IsShown(canvas->Object())) shown.push_back(canvas.Get());
+    }
+    std::ranges::stable_sort(shown, {}, &Canvas::sortOrder);
+    return shown;
+}
+
+std::vector<WidgetInfo> Ui::VisibleWidgets() {
+    const auto widgets = PlaceWidgets(Canvases(), Feedback::Ignored);
+    std::vector<WidgetInfo> found;
+    for (const PlacedWidget& widget : widgets) {
+        if (const auto kind = KindOf(widget)) {
+            found.push_back({widget.object, widget.object->name, *kind, TextOn(*widget.object), widget.ScreenRect(),
+                             IsTappable(widgets, widget)});
+        }
+    }
+    return found;
+}
+
+std::optional<WidgetInfo> Ui::FindWidget(std::string_view id) {
+    std::optional<WidgetInfo> best;
+    for (WidgetInfo& widget : VisibleWidgets()) {
+        if (widget.id == id && (widget.tappable || !best || !best->tappable)) best = std::move(widget);
+    }
+    return best;
+}
+
+void Ui::ScrollIntoView(const SceneObject& widget) {
+    for (const SceneObject* object = widget.Parent(); object && !object->Find<Canvas>(); object = object->Parent()) {
+        if (auto* list = object->Find<ScrollView>()) list->ScrollTo(widget);
+    }
+}
+
+bool Ui::IsOverWidget(Vec2 position) {
+    return WidgetAt(PlaceWidgets(Canvases(), Feedback::Ignored), position) != nullptr;
+}
+
+void Ui::DispatchInput() {
+    const Input& input = Shared<Input>();
+    if (router_->HasWork(input)) router_->Route(input, PlaceWidgets(Canvases(), Feedback::Ignored));
+}
+
+void Ui::Paint(Overlay& overlay) {
+    // Glyphs are kept at their size in pixels, so none of them is of use on a screen of another size.
+    const glm::ivec2 screenSize = Shared<Device>().screenSize;
+    if (std::exchange(atlasScreenSize_, screenSize) != screenSize) atlas_ = std::make_unique<GlyphAtlas>();
+
+    for (const PlacedWidget& widget : PlaceWidgets(Canvases(), Feedback::Shown)) {
+        if (IsClippedAway(widget)) continue;
+        overlay.SetClip(widget.clip);
+        Brush brush(overlay, *atlas_, widget);
+        for (const auto& component : widget.object->Components()) {
+            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            if (graphic && graphic->IsEnabled()) graphic->Paint(brush, widget.size);
+        }
+    }
+    overlay.SetClip(std::nullopt);
+}
+
+}  // namespace kd
