@@ -15,7 +15,9 @@
 // font. Controls make their own click, unless their handler plays an interface sound.
 
 namespace kd {
+namespace UIOrvel {
 class Ui_Panel;
+}
 enum class GameState;
 }  // namespace kd
 
@@ -119,7 +121,7 @@ Widget<InputField> Input(SceneObject& parent, std::string id, std::string placeh
 /// An enabled canvas on a new child.
 Widget<kd::Canvas> Canvas(SceneObject& parent, std::string name, int sortOrder = order::Screen);
 /// Gives a panel the clip that brings in the widgets marked with Enters.
-void AnimateOpening(Ui_Panel& panel);
+void AnimateOpening(UIOrvel::Ui_Panel& panel);
 
 /// A new child with a disabled canvas and the screen component T, which opens with its animation in `state`.
 template <class T>

@@ -21,8 +21,11 @@ public:
     T& operator*() const { return *main_; }
     SceneObject& Object() const { return *outer_; }
     RectTransform& Rect() const { return outer_->Get<RectTransform>(); }
-    /// The first text on it: a button's caption.
-    Text& Label() const { return *outer_->FindInChildren<Text>(true); }
+    /// A button's price, or else the first text on it.
+    Text& Label() const {
+        const SceneObject* price = outer_->FindChild("price");
+        return *(price ? price : outer_)->FindInChildren<Text>(true);
+    }
     /// Where its children go.
     operator SceneObject&() const { return *inner_; }
     template <class U>

@@ -1,5 +1,7 @@
 #include "platform/text/GlyphAtlas.h"
 
+#include <utility>
+
 #include "platform/text/Font.h"
 
 namespace kd {

@@ -53,8 +53,6 @@ public:
 
 private:
     friend class Canvas;
-class GlyphAtlas;
-class Overlay;
     std::vector<Ref<Canvas>> canvases_;
     std::unique_ptr<TouchRouter> router_;
     std::unique_ptr<GlyphAtlas> atlas_;

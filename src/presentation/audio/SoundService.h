@@ -27,6 +27,8 @@ public:
     void PlayButtonClickForward() { Play(sound_Events.ButtonClickForward); }
     void PlayButtonClickBack() { Play(sound_Events.ButtonClickBackward); }
     void PlayOneShotCrash(Vec3 position) { PlayOneShotAudio(sound_Events.CrashSound, 1, position); }
+    /// Whether one of its own interface sounds has begun in this frame.
+    bool HasJustPlayed() const { return lastPlayFrame_ == Time::FrameCount(); }
     /// At the event's full volume.
     void PlayOneShotAudio(const EventReference& event, Vec3 position);
     /// At `volume` times the player's sound volume.
@@ -38,7 +40,10 @@ public:
 protected:
     SoundService();
 
-    void Play(const EventReference& event) { PlayOneShotAudio(event, 1, Object().Position()); }
+    void Play(const EventReference& event) {
+        lastPlayFrame_ = Time::FrameCount();
+        PlayOneShotAudio(event, 1, Object().Position());
+    }
     /// Sets the master flag, and pauses or resumes to match.
     static void SetMasterPause(bool paused);
     void HandleAppPause(bool paused);
@@ -47,6 +52,8 @@ private:
     void OnEnable() override;
     void HandleGameStateChanged(GameState state);
     void SetAudioMixer();
+
+    std::int64_t lastPlayFrame_ = -1;
 };
 
 }  // namespace kd
