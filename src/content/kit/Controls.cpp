@@ -43,7 +43,8 @@ Widget<Image> AddFace(SceneObject& control, Style style) {
     const ButtonLook& look = Looks[int(style)];
     const auto face = Box(control, look.top, Leaning);
     face->gradient = look.bottom;
-    Box(face, colors::White.WithAlpha(0.3f), {.slant = Slant, .stroke = 1.5f})->gradient = colors::White.WithAlpha(0.04f);
+    Box(face, colors::White.WithAlpha(0.3f), {.slant = Slant, .stroke = 1.5f})->gradient =
+        colors::White.WithAlpha(0.04f);
     return face;
 }
 

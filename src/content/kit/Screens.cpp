@@ -29,16 +29,17 @@ public:
 };
 
 Animator& AddOpening(SceneObject& object) {
-    static const AnimationSetPtr animations = ShareAnimations(
-        {.states = {{.name = OpenClip,
-                     .length = OpeningSeconds,
-                     .drive =
-                         [](SceneObject& screen, float time) {
-                             for (const Entrance* entrance : screen.FindAllInChildren<Entrance>(true)) entrance->Show(time);
-                         }},
-                    {.name = "Rest"}},
-         .transitions = {{.from = OpenClip, .to = "Rest"}},
-         .speedParameter = "Speed"});
+    static const AnimationSetPtr animations =
+        ShareAnimations({.states = {{.name = OpenClip,
+                                     .length = OpeningSeconds,
+                                     .drive =
+                                         [](SceneObject& screen, float time) {
+                                             for (const Entrance* entrance : screen.FindAllInChildren<Entrance>(true))
+                                                 entrance->Show(time);
+                                         }},
+                                    {.name = "Rest"}},
+                         .transitions = {{.from = OpenClip, .to = "Rest"}},
+                         .speedParameter = "Speed"});
     auto& animator = object.Add<Animator>(animations);
     animator.unscaledTime = true;
     return animator;

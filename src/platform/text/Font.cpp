@@ -24,9 +24,9 @@ struct Font::Face {
         if (isNew && FT_Load_Char(face, character, FT_LOAD_NO_SCALE) == 0) {
             const FT_Glyph_Metrics& units = face->glyph->metrics;
             const auto ems = [this](FT_Pos length) { return float(length) / float(face->units_per_EM); };
-            entry->second = {ems(units.horiAdvance),
-                             {ems(units.horiBearingX), ems(units.horiBearingY - units.height), ems(units.width),
-                              ems(units.height)}};
+            entry->second = {
+                ems(units.horiAdvance),
+                {ems(units.horiBearingX), ems(units.horiBearingY - units.height), ems(units.width), ems(units.height)}};
         }
         return entry->second;
     }

@@ -33,7 +33,8 @@ void AddRing(ShapeMesh& mesh, const Shape& shape, Rect area, int arcSteps, float
 }
 
 void AddFan(ShapeMesh& mesh, std::uint32_t first) {
-    for (std::uint32_t i = first + 2; i < mesh.points.size(); ++i) mesh.indices.insert(mesh.indices.end(), {first, i - 1, i});
+    for (std::uint32_t i = first + 2; i < mesh.points.size(); ++i)
+        mesh.indices.insert(mesh.indices.end(), {first, i - 1, i});
 }
 
 }  // namespace
@@ -70,7 +71,8 @@ ShapeMesh ShapeMesh::Cut(Vec2 origin, Vec2 inwards) const {
         const auto first = std::uint32_t(part.points.size());
         for (std::size_t corner = 0; corner < 3; ++corner) {
             const Point &a = points[indices[triangle + corner]], &b = points[indices[triangle + (corner + 1) % 3]];
-            const float depthA = glm::dot(a.position - origin, inwards), depthB = glm::dot(b.position - origin, inwards);
+            const float depthA = glm::dot(a.position - origin, inwards),
+                        depthB = glm::dot(b.position - origin, inwards);
             if (depthA >= 0) part.points.push_back(a);
             if ((depthA >= 0) != (depthB >= 0)) {
                 const float t = depthA / (depthA - depthB);
@@ -89,7 +91,8 @@ ShapeMesh ShapeMesh::Sector(Vec2 center, float from, float to) const {
     const float middle = (from + to) / 2;
     ShapeMesh sector = Sector(center, from, middle);
     const ShapeMesh rest = Sector(center, middle, to);
-    for (const std::uint32_t index : rest.indices) sector.indices.push_back(index + std::uint32_t(sector.points.size()));
+    for (const std::uint32_t index : rest.indices)
+        sector.indices.push_back(index + std::uint32_t(sector.points.size()));
     sector.points.insert(sector.points.end(), rest.points.begin(), rest.points.end());
     return sector;
 }

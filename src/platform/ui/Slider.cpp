@@ -16,7 +16,8 @@ void Slider::SetValueWithoutNotify(float value) {
 }
 
 void Slider::OnPointer(const Pointer& pointer) {
-    const float value = Lerp(minValue, maxValue, InverseLerp(endMargin, pointer.size.x - endMargin, pointer.position.x));
+    const float value =
+        Lerp(minValue, maxValue, InverseLerp(endMargin, pointer.size.x - endMargin, pointer.position.x));
     // Dividing gives 0.35 where multiplying by the step gives 0.35000002.
     SetValue(step > 0 ? std::round(value / step) / (1 / step) : value);
 }

@@ -90,7 +90,8 @@ void TouchRouter::Point(const Touch& touch, Control& control) const {
 void TouchRouter::UpdateHolds(const Input& input) {
     std::vector<Ref<Control>> held;
     const auto hold = [&](Control* control) {
-        if (Usable(control) && control->FingerGrip() == Control::Grip::Hover && std::ranges::count(held, control) == 0) {
+        if (Usable(control) && control->FingerGrip() == Control::Grip::Hover &&
+            std::ranges::count(held, control) == 0) {
             held.emplace_back(control);
         }
     };

@@ -28,7 +28,8 @@ std::optional<WidgetKind> KindOf(const PlacedWidget& widget) {
     if (object.Find<InputField>()) return WidgetKind::input;
     if (object.Find<Control>()) return WidgetKind::button;
     if (const auto* text = object.Find<Text>(); text && text->IsEnabled()) return WidgetKind::text;
-    if (const auto* image = object.Find<Image>(); image && image->IsEnabled() && image->sprite) return WidgetKind::image;
+    if (const auto* image = object.Find<Image>(); image && image->IsEnabled() && image->sprite)
+        return WidgetKind::image;
     return std::nullopt;
 }
 

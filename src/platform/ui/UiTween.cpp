@@ -11,7 +11,8 @@ Tween Member(Component& owner, Target& target, Field field, T end, float seconds
 }
 
 Tween AnchoredMoveAlong(int axis, Component& owner, RectTransform& target, float end, float seconds) {
-    return Member(owner, target, [axis](RectTransform& rect) -> float& { return rect.anchoredPosition[axis]; }, end, seconds);
+    return Member(
+        owner, target, [axis](RectTransform& rect) -> float& { return rect.anchoredPosition[axis]; }, end, seconds);
 }
 
 }  // namespace
@@ -33,7 +34,8 @@ Tween Fill(Component& owner, Image& target, float amount, float seconds) {
 }
 
 Tween Fade(Component& owner, Graphic& target, float alpha, float seconds) {
-    return Member(owner, target, [](Graphic& graphic) -> float& { return graphic.color.a; }, alpha, seconds);
+    return Member(
+        owner, target, [](Graphic& graphic) -> float& { return graphic.color.a; }, alpha, seconds);
 }
 
 Tween Fade(Component& owner, CanvasGroup& target, float alpha, float seconds) {

@@ -160,7 +160,8 @@ void Collect(PlacedWidget widget, Feedback feedback, std::vector<PlacedWidget>& 
     const ChildFrames frames(widget);
     for (int i = 0; i < object.ChildCount(); ++i) {
         SceneObject& child = object.Child(i);
-        if (child.IsActiveSelf() && !child.Find<Canvas>()) Collect(PlaceChild(widget, frames, child), feedback, widgets);
+        if (child.IsActiveSelf() && !child.Find<Canvas>())
+            Collect(PlaceChild(widget, frames, child), feedback, widgets);
     }
 }
 
