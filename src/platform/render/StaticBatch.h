@@ -30,12 +30,15 @@ private:
     struct Chunk {
         MeshPtr mesh;
         MaterialPtr material;
-        Vec2 cellCenter{0};
+        Vec2 cellCenter{0};  // x and z
         float minDistance = 0;
         float drawDistance = 0;
         bool castShadows = false;
     };
     class Merger;
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     std::vector<StaticPiece> pending_;
     std::vector<Chunk> chunks_;

@@ -1,0 +1,24 @@
+// Mixes the scene with its blurred copy: all of it for a soft focus, and its bright parts for a glow.
+
+VARYING vec2 vUv;
+
+#ifdef VERTEX
+
+void main() {
+    gl_Position = vec4(FullScreenCorner(), 0.0, 1.0);
+    vUv = gl_Position.xy * 0.5 + 0.5;
+}
+
+#else
+
+uniform sampler2D uSecondTexture;
+uniform vec4 uParameters;  // bloom, blur
+
+void main() {
+    vec3 blurred = texture(uSecondTexture, vUv).rgb;
+    vec3 color = mix(texture(uTexture, vUv).rgb, blurred, uParameters.y);
+    vec3 glow = blurred * max(blurred.r, max(blurred.g, blurred.b)) * uParameters.x;
+    oColor = vec4(color + glow * (1.0 - color), 1.0);
+}
+
+#endif

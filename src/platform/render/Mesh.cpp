@@ -1,0 +1,38 @@
+#include "platform/render/Mesh.h"
+
+#include <utility>
+
+namespace kd {
+
+MeshPtr Mesh::FromData(MeshData data) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->data_ = std::move(data);
+    return mesh;
+}
+
+MeshPtr Mesh::Lazy(std::function<MeshData()> build) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->build_ = std::move(build);
+    return mesh;
+}
+
+const MeshData& Mesh::Data() const {
+    if (build_) data_ = std::exchange(build_, nullptr)();
+    return data_;
+}
+
+const Bounds& Mesh::Box() const {
+    if (box_.IsEmpty()) {
+        for (const Vertex& vertex : Data().vertices) box_.Include(vertex.position);
+    }
+    return box_;
+}
+
+MeshData& Mesh::Edit() {
+    Data();
+    box_ = {};
+    ++version_;
+    return data_;
+}
+
+}  // namespace kd

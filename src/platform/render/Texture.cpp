@@ -1,0 +1,48 @@
+#include "platform/render/Texture.h"
+
+#include "platform/render/Picture.h"
+
+namespace kd {
+
+TexturePtr Texture::FromBitmap(Bitmap bitmap, TextureOptions options) {
+    auto texture = std::make_shared<Texture>();
+    texture->bitmap_ = std::move(bitmap);
+    texture->options_ = options;
+    return texture;
+}
+
+TexturePtr Texture::Lazy(std::function<Bitmap()> paint, TextureOptions options) {
+    auto texture = FromBitmap({}, options);
+    texture->paint_ = std::move(paint);
+    return texture;
+}
+
+TexturePtr Texture::Target(glm::ivec2 size) {
+    auto texture = FromBitmap({}, FlatTexture);
+    texture->targetSize_ = glm::max(size, 1);
+    return texture;
+}
+
+TexturePtr Texture::FromPicture(Picture picture) {
+    auto texture = Target(picture.size);
+    texture->options_ = IconTexture;
+    texture->picture_ = std::make_shared<Picture>(std::move(picture));
+    return texture;
+}
+
+glm::ivec2 Texture::Size() const {
+    return IsTarget() ? targetSize_ : glm::ivec2(Pixels().width, Pixels().height);
+}
+
+const Bitmap& Texture::Pixels() const {
+    if (paint_) bitmap_ = std::exchange(paint_, nullptr)();
+    return bitmap_;
+}
+
+Bitmap& Texture::Edit() {
+    Pixels();
+    ++version_;
+    return bitmap_;
+}
+
+}  // namespace kd

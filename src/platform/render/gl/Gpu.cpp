@@ -1,0 +1,175 @@
+#include "platform/render/gl/Gpu.h"
+
+#include <GLES2/gl2ext.h>
+
+#include <cstddef>
+
+namespace kd {
+
+namespace {
+
+constexpr float Anisotropy = 4;
+constexpr float PlainMipBias = -0.4f;
+constexpr float SharpMipBias = -1.2f;
+
+/// As in the shaders.
+enum Attribute { PositionAttribute, NormalAttribute, UvAttribute, ColorAttribute, BonesAttribute, WeightsAttribute };
+
+template <class T>
+void Fill(GLenum kind, GLuint buffer, const std::vector<T>& items, GLenum usage) {
+    glBindBuffer(kind, buffer);
+    glBufferData(kind, GLsizeiptr(items.size() * sizeof(T)), items.data(), usage);
+}
+
+template <class T>
+void Describe(Attribute attribute, int count, GLenum type, std::size_t offset) {
+    const bool isShare = attribute == ColorAttribute || attribute == WeightsAttribute;
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, isShare, sizeof(T), reinterpret_cast<const void*>(offset));
+}
+
+bool Reports(GLenum fact, std::string_view word) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(fact));
+    return text && std::string_view(text).find(word) != std::string_view::npos;
+}
+
+/// The entry of a mesh or texture; a fresh one if the last at its address has gone.
+template <class Copies, class Original>
+auto& CopyOf(Copies& copies, const Original& original) {
+    const auto found = copies.find(&original);
+    if (found != copies.end() && !found->second.original.expired()) return found->second;
+    copies.erase(&original);
+    auto& copy = copies[&original];
+    copy.original = original.Life();
+    return copy;
+}
+
+/// Gives the unpainted pixels the picture's mean colour, or filtering would draw a dark rim round every shape.
+std::vector<Color32> WithoutDarkRims(std::vector<Color32> pixels) {
+    glm::u64vec4 sum(0);
+    for (const Color32 p : pixels) sum += glm::u64vec4(p.r * p.a, p.g * p.a, p.b * p.a, p.a);
+    if (sum.a == 0) return pixels;
+    const glm::u64vec4 mean = sum / sum.a;
+    std::ranges::replace(pixels, Color32(colors::Clear), Color32(mean.r, mean.g, mean.b, 0));
+    return pixels;
+}
+
+void UploadPixels(const Texture& texture) {
+    static const Bitmap blank(1, 1);
+    const Bitmap& bitmap = texture.Pixels().pixels.empty() ? blank : texture.Pixels();
+    const auto upload = [&](const std::vector<Color32>& pixels) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    };
+    if (!texture.Options().mipmaps) return upload(bitmap.pixels);
+    upload(WithoutDarkRims(bitmap.pixels));
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace
+
+void Geometry::Upload(const MeshData& data, GLenum usage) {
+    glBindVertexArray(layout);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indices, data.indices, usage);
+    Fill(GL_ARRAY_BUFFER, vertices, data.vertices, usage);
+    Describe<Vertex>(PositionAttribute, 3, GL_FLOAT, offsetof(Vertex, position));
+    Describe<Vertex>(NormalAttribute, 3, GL_FLOAT, offsetof(Vertex, normal));
+    Describe<Vertex>(UvAttribute, 2, GL_FLOAT, offsetof(Vertex, uv));
+    Describe<Vertex>(ColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    if (data.skin.empty()) return;
+    Fill(GL_ARRAY_BUFFER, skin, data.skin, usage);
+    Describe<BoneWeights>(BonesAttribute, 4, GL_UNSIGNED_BYTE, offsetof(BoneWeights, bones));
+    Describe<BoneWeights>(WeightsAttribute, 4, GL_UNSIGNED_BYTE, offsetof(BoneWeights, weights));
+}
+
+void Geometry::Upload(const Overlay& overlay) {
+    glBindVertexArray(layout);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indices, overlay.Indices(), GL_STREAM_DRAW);
+    Fill(GL_ARRAY_BUFFER, vertices, overlay.Vertices(), GL_STREAM_DRAW);
+    Describe<OverlayVertex>(PositionAttribute, 2, GL_FLOAT, offsetof(OverlayVertex, position));
+    Describe<OverlayVertex>(UvAttribute, 2, GL_FLOAT, offsetof(OverlayVertex, uv));
+    Describe<OverlayVertex>(ColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(OverlayVertex, color));
+}
+
+Gpu::Gpu() {
+    // In software it doubles the cost of a frame, and together with multisampling it hangs.
+    const bool software = Reports(GL_RENDERER, "llvmpipe") || Reports(GL_RENDERER, "softpipe");
+    canFilterAnisotropically_ = !software && Reports(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic");
+    glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);
+    // Every shader multiplies by alpha itself, so that one blend serves both covering and adding.
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Gpu::BeginFrame(const GraphicsQuality& quality) {
+    const auto isOrphan = [](const auto& entry) { return entry.second.original.expired(); };
+    std::erase_if(meshes_, isOrphan);
+    std::erase_if(textures_, isOrphan);
+    stats_ = {};
+    filtering_ = {.mipLimit = Clamp(quality.textureMipLimit, 0, 2),
+                  .blendLevels = quality.Level().blendMipLevels,
+                  .anisotropic = quality.anisotropicFiltering && canFilterAnisotropically_};
+    mipBias_ = quality.anisotropicFiltering && !canFilterAnisotropically_ ? SharpMipBias : PlainMipBias;
+}
+
+const Program& Gpu::Use(std::string_view shader, unsigned features) {
+    const Program& program = programs_.try_emplace({shader, features}, shader, features).first->second;
+    program.Use();
+    return program;
+}
+
+void Gpu::Bind(const Mesh& mesh) {
+    MeshCopy& copy = CopyOf(meshes_, mesh);
+    if (std::exchange(copy.version, mesh.Version()) != mesh.Version()) {
+        copy.geometry.Upload(mesh.Data(), GL_STATIC_DRAW);
+    }
+    glBindVertexArray(copy.geometry.layout);
+}
+
+void Gpu::Bind(const Texture& texture) {
+    TextureCopy& copy = CopyOf(textures_, texture);
+    if (texture.IsTarget()) {
+        copy.target ? copy.target->BindTexture() : glBindTexture(GL_TEXTURE_2D, 0);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        if (std::exchange(copy.version, texture.Version()) != texture.Version()) {
+            UploadPixels(texture);
+        }
+    }
+    if (std::exchange(copy.filtering, filtering_) != filtering_) ApplyFiltering(texture.Options());
+}
+
+void Gpu::ApplyFiltering(const TextureOptions& options) const {
+    const bool blendLevels = filtering_.blendLevels || !options.reducible;
+    const GLint mipFilter = blendLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    SetSampling(options.mipmaps ? mipFilter : GL_LINEAR, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (!options.mipmaps || !options.reducible) return;
+    // The least level of detail, not the base level: a texture of a few pixels may have no level so small.
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, filtering_.mipLimit > 0 ? float(filtering_.mipLimit) : -1000);
+    if (canFilterAnisotropically_) {
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, filtering_.anisotropic ? Anisotropy : 1);
+    }
+}
+
+Framebuffer& Gpu::TargetOf(const Texture& texture) {
+    TextureCopy& copy = CopyOf(textures_, texture);
+    if (!copy.target) copy.filtering.reset();
+    const auto kind = texture.Subject() ? Framebuffer::Kind::Color : Framebuffer::Kind::ColorAndDepth;
+    return Framebuffer::Fit(copy.target, texture.Size(), kind);
+}
+
+void Gpu::DrawTriangles(int firstIndex, int indexCount) {
+    const auto* offset = reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t));
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset);
+    ++stats_.drawCalls;
+    stats_.triangles += indexCount / 3;
+}
+
+void Gpu::DrawFullScreen() {
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(noVertices_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    ++stats_.triangles;
+}
+
+}  // namespace kd
