@@ -1,6 +1,7 @@
 #include "platform/render/gl/Pipeline.h"
 
 #include "platform/render/DebugDraw.h"
+#include "platform/render/Drawable.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Stage.h"
 

@@ -1,0 +1,265 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/device/Display.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Picture.h"
+#include "platform/render/PostProcess.h"
+#include "platform/render/StaticBatch.h"
+#include "platform/render/TrailRenderer.h"
+#include "support/EngineTest.h"
+
+namespace kd {
+namespace {
+
+constexpr glm::ivec2 ScreenSize{160, 120};
+constexpr Color Background = colors::Black;
+
+MATCHER_P(LooksLike, color, "") {
+    const Vec3 seen = arg.Rgb();
+    *result_listener << fmt::format("is {:.2f} {:.2f} {:.2f}", seen.r, seen.g, seen.b);
+    return glm::distance(seen, color.Rgb()) < 0.05f;
+}
+
+/// A square in the x-y plane that faces back along z.
+MeshPtr Square(float size, Color color = colors::White) {
+    MeshData data{.indices = {0, 1, 2, 0, 2, 3}};
+    for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        data.vertices.push_back({Vec3(uv.x - 0.5f, 0.5f - uv.y, 0) * size, -WorldForward, uv, color});
+    }
+    return Mesh::FromData(data);
+}
+
+MaterialPtr Unlit(Color color = colors::White) { return MakeMaterial({.color = color, .shading = Shading::Unlit}); }
+
+/// A camera at the origin that looks along z at a black backdrop.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() {
+        Shared<Device>().screenSize = ScreenSize;
+        camera.backdrop = Backdrop::Color;
+    }
+    ~RendererTest() override { engine.reset(); }
+
+    static MeshRenderer& Place(MeshPtr mesh, MaterialPtr material, Vec3 position, Quat rotation = NoRotation) {
+        return Scenes::Active().AddObject("Shape", position, rotation).Add<MeshRenderer>(mesh, material);
+    }
+
+    Bitmap Draw() {
+        engine->Draw();
+        return display.Capture();
+    }
+    Color SeenAt(Vec3 point) {
+        const Vec3 pixel = camera.WorldToScreen(point);
+        return Draw().At(int(pixel.x), int(pixel.y)).ToColor();
+    }
+
+    Display display{Display::Kind::Offscreen, ScreenSize};
+    Camera& camera = Spawn<Camera>();
+    GraphicsQuality& quality = Shared<GraphicsQuality>();
+};
+
+TEST_F(RendererTest, TexturesAreUprightAndUnmirroredAndFollowEdits) {
+    Bitmap corners(16, 16, colors::Blue);
+    for (int i = 0; i < 64; ++i) corners.At(i % 8, i / 8) = colors::Red;
+    const MaterialPtr material = Unlit();
+    material->texture = Texture::FromBitmap(corners);
+    Place(Square(4), material, {0, 0, 5});
+
+    const Vec3 topLeft{-1, 1, 5};
+    EXPECT_LT(camera.WorldToScreen(topLeft).x, ScreenSize.x / 2);
+    EXPECT_LT(camera.WorldToScreen(topLeft).y, ScreenSize.y / 2);
+    EXPECT_THAT(SeenAt(topLeft), LooksLike(colors::Red));
+    EXPECT_THAT(SeenAt({1, 1, 5}), LooksLike(colors::Blue));
+    EXPECT_THAT(SeenAt({-1, -1, 5}), LooksLike(colors::Blue));
+
+    material->texture->Edit() = Bitmap(4, 4, colors::Green);
+    EXPECT_THAT(SeenAt(topLeft), LooksLike(colors::Green));
+}
+
+TEST_F(RendererTest, NearHidesFarAndGlassTintsWhatIsBehindIt) {
+    const MaterialPtr glass = Unlit(colors::Blue.WithAlpha(0.5f));
+    glass->blend = Blend::Alpha;
+    Place(Square(1), glass, {0, 0, 3});
+    Place(Square(1), Unlit(colors::Red), {0, 0, 5});
+    Place(Square(1), Unlit(colors::Green), {0, 0, 7});
+    Place(Square(1), Unlit(colors::White), {0, 0, 2}, Euler(0, 180, 0));
+    EXPECT_THAT(SeenAt({0, 0, 5}), LooksLike(Color{0.5f, 0, 0.5f}));
+}
+
+TEST_F(RendererTest, DrawsOnlyWhatIsInViewInRangeAndOnTheCamerasLayers) {
+    const auto triangles = [&] { return Draw(), Shared<Renderer>().Stats().triangles; };
+    MeshRenderer& shape = Place(Square(1), Unlit(), {0, 0, 50});
+    shape.castShadows = false;
+    EXPECT_EQ(triangles(), 2);
+    camera.farClip = 40;
+    EXPECT_EQ(triangles(), 0);
+    shape.horizon = true;
+    EXPECT_EQ(triangles(), 2);
+    camera.layers = {Layer{3}};
+    EXPECT_EQ(triangles(), 0);
+    shape.Object().layer = Layer{3};
+    shape.drawDistance = 60;
+    EXPECT_EQ(triangles(), 2);
+    quality.level = 0;
+    EXPECT_EQ(triangles(), 0);
+    shape.Object().SetPosition({25, 0, 5});
+    EXPECT_EQ(triangles(), 0);
+}
+
+TEST_F(RendererTest, BatchedPiecesShareADrawCallAndShowOneDetailLevel) {
+    quality.shadows = ShadowMode::None;
+    StaticBatch& batch = Spawn<StaticBatch>();
+    const MaterialPtr material = Unlit();
+    for (int i = 0; i < 5; ++i) {
+        batch.Add({.mesh = Square(8, colors::Red),
+                   .material = material,
+                   .pose = PoseMatrix({5 + 8 * i, 0, 50}),
+                   .details = {{60, Square(8, colors::Green)}}});
+    }
+    EXPECT_THAT(SeenAt({13, 0, 50}), LooksLike(colors::Red));
+    EXPECT_EQ(Shared<Renderer>().Stats().drawCalls, 1);
+    camera.Object().SetPosition({0, 0, -70});
+    EXPECT_THAT(SeenAt({13, 0, 50}), LooksLike(colors::Green));
+    EXPECT_EQ(Shared<Renderer>().Stats().triangles, 10);
+}
+
+TEST_F(RendererTest, ShadowsFallAlongTheSunAsFarAsTheQualityAllows) {
+    Spawn<SceneEnvironment>().environment.sun.direction = {1, -1, 0};
+    camera.Object().SetPose({0, 12, 0}, Euler(90, 0, 0));
+    const Quat faceUp = Euler(90, 0, 0);
+    const MaterialPtr matte = MakeMaterial({.color = colors::Grey});
+    Place(Square(40), matte, Vec3(0), faceUp);
+    Place(Square(2), matte, {-1, 3, 3}, faceUp);
+    Spawn<StaticBatch>().Add({.mesh = Square(2), .material = matte, .pose = PoseMatrix({-1, 3, -3}, faceUp)});
+
+    struct Case {
+        int level;
+        ShadowMode mode;
+        bool moving, scenery;
+    };
+    for (const Case c : {Case{2, ShadowMode::Hard, true, true}, Case{2, ShadowMode::Soft, true, true},
+                         Case{2, ShadowMode::None, false, false}, Case{1, ShadowMode::Hard, true, false},
+                         Case{0, ShadowMode::Hard, false, false}}) {
+        SCOPED_TRACE(fmt::format("level {}, mode {}", c.level, int(c.mode)));
+        quality.level = c.level;
+        quality.shadows = c.mode;
+        const float sunlit = SeenAt({5, 0, 0}).r;
+        EXPECT_NEAR(sunlit, 0.55f, 0.05f);
+        EXPECT_EQ(SeenAt({2, 0, 3}).r < sunlit - 0.1f, c.moving);
+        EXPECT_EQ(SeenAt({2, 0, -3}).r < sunlit - 0.1f, c.scenery);
+    }
+}
+
+TEST_F(RendererTest, FogMeetsTheSkyAtTheHorizon) {
+    Spawn<SceneEnvironment>().environment.fog = {.color = colors::Yellow, .start = 10, .end = 100};
+    camera.backdrop = Backdrop::Sky;
+    Place(Square(20), Unlit(colors::Blue), {0, 0, 100});
+    EXPECT_THAT(SeenAt({0, 0, 100}), LooksLike(colors::Yellow));
+    EXPECT_THAT(SeenAt({50, -1, 100}), LooksLike(colors::Yellow));
+    EXPECT_GT(SeenAt({0, 50, 100}).b, 0.6f);
+}
+
+TEST_F(RendererTest, SkinFollowsItsBone) {
+    const MeshPtr mesh = Square(1);
+    mesh->Edit().skin.assign(4, {.bones = {1}});
+    SceneObject& body = Scenes::Active().AddObject("Body", {0, 0, 5});
+    SceneObject& limb = body.AddChild("Limb", {0, -1, 0});
+    body.Add<SkinnedMeshRenderer>(mesh, Unlit(colors::Red)).Bind({&body, &limb});
+    EXPECT_THAT(SeenAt({0, 0, 5}), LooksLike(colors::Red));
+    limb.SetLocalEulerAngles({0, 0, -90});
+    EXPECT_THAT(SeenAt({0, 0, 5}), LooksLike(Background));
+    EXPECT_THAT(SeenAt({1, -1, 5}), LooksLike(colors::Red));
+}
+
+TEST_F(RendererTest, EffectsLeftInUndrawnFramesShowUntilTheyExpire) {
+    ParticleSystem& smoke = Spawn<ParticleSystem>([](ParticleSystem& p) {
+        p.Object().SetPose({-2, 0, 5}, Euler(0, 90, 0));
+        p.startColor = colors::Red;
+        p.startSpeed = 4;
+        p.startSize = 1;
+        p.emissionRate = 100;
+    });
+    TrailRenderer& trail = Spawn<TrailRenderer>([](TrailRenderer& t) {
+        t.color = colors::Green;
+        t.flat = false;
+        t.width = 0.5f;
+    });
+    for (int frame = 0; frame < 30; ++frame) {
+        trail.Object().SetPosition({0.1f * frame, 2, 5});
+        Frames();
+    }
+    EXPECT_NEAR(smoke.ParticleCount(), 50, 2);
+    EXPECT_GT(SeenAt({-1, 0, 5}).r, 0.8f);
+    EXPECT_THAT(SeenAt({2, 0, 5}), LooksLike(Background));
+    EXPECT_GT(SeenAt({2, 2, 5}).g, 0.8f);
+
+    smoke.Stop();
+    trail.emitting = false;
+    RunFor(2.1f);
+    Draw();
+    EXPECT_EQ(Shared<Renderer>().Stats().triangles, 0);
+}
+
+TEST_F(RendererTest, TheOverlayShowsTargetsAndPicturesUprightAndClipped) {
+    const Template redOnTop = [](SceneObject& model) {
+        model.AddChild("Top", {0, 5, 5}).Add<MeshRenderer>(Square(10), Unlit(colors::Red));
+    };
+    const TexturePtr picture = Texture::FromPicture({.size = {16, 16}, .model = redOnTop, .eye = Vec3(0), .lookAt = WorldForward});
+    Instantiate(redOnTop).SetLayerRecursively(Layer{3});
+    camera.layers = {Layer::Default};
+    camera.backgroundColor = colors::Blue;
+    Camera& map = Spawn<Camera>();
+    map.target = Texture::Target({16, 16});
+    map.orthographic = true;
+    map.backgroundColor = colors::Green;
+    Shared<Renderer>().paintOverlay.Subscribe(*this, [&](Overlay& overlay) {
+        overlay.AddRect(map.target, {0, 0, 40, 40});
+        overlay.AddRect(picture, {40, 0, 40, 40});
+        overlay.SetClip(Rect{80, 0, 40, 20});
+        overlay.AddRect(nullptr, {80, 0, 40, 40}, colors::Red.WithAlpha(0.5f));
+    });
+
+    const Bitmap screen = Draw();
+    EXPECT_THAT(screen.At(20, 10).ToColor(), LooksLike(colors::Red));
+    EXPECT_THAT(screen.At(20, 30).ToColor(), LooksLike(colors::Green));
+    EXPECT_THAT(screen.At(60, 10).ToColor(), LooksLike(colors::Red));
+    EXPECT_THAT(screen.At(60, 30).ToColor(), LooksLike(colors::Blue));
+    EXPECT_THAT(screen.At(100, 10).ToColor(), LooksLike(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(screen.At(100, 30).ToColor(), LooksLike(colors::Blue));
+    EXPECT_THAT(screen.At(80, 45).ToColor(), LooksLike(colors::Blue)) << "the photographed model is in the scene";
+}
+
+TEST_F(RendererTest, EverySettingChangesThePictureAndNoneWrecksIt) {
+    Bitmap speckles(64, 64);
+    Random random;
+    for (Color32& pixel : speckles.pixels) pixel = colors::White.Scaled(random.Value());
+    const MaterialPtr ground = MakeMaterial({.texture = Texture::FromBitmap(speckles), .textureScale = Vec2(4)});
+    Place(Square(40), ground, {0, -2, 10}, Euler(90, 0, 0));
+    Place(Square(2), Unlit(colors::Red), {0, 0, 6}, Euler(40, 0, 20));
+    PostProfile& profile = Spawn<PostProcessVolume>().profile;
+    const Bitmap plain = Draw();
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"anti-aliasing", [&] { quality.antiAliasing = 1; }},
+        {"anisotropy", [&] { quality.anisotropicFiltering = true; }},
+        {"mip limit", [&] { quality.textureMipLimit = 2; }},
+        {"shadow resolution", [&] { quality.shadowResolution = 0; }},
+        {"shadow distance", [&] { quality.shadowDistance = 4; }},
+        {"lower resolution", [&] { quality.resolutionFactor = 0.5f; }},
+        {"higher resolution", [&] { quality.resolutionFactor = 1; }},
+        {"vignette", [&] { profile.vignette = 0.5f; }},
+        {"bloom", [&] { profile.bloom = 0.3f; }}};
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        quality = {};
+        profile = {};
+        EXPECT_TRUE(Draw().pixels == plain.pixels);
+        change();
+        EXPECT_FALSE(Draw().pixels == plain.pixels);
+        EXPECT_THAT(SeenAt({0, 0, 6}), LooksLike(colors::Red));
+    }
+}
+
+}  // namespace
+}  // namespace kd
