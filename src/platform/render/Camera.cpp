@@ -35,7 +35,9 @@ Camera* Camera::Main() {
     return main;
 }
 
-glm::ivec2 Camera::PixelSize() const { return glm::max(target ? target->Size() : Shared<Device>().screenSize, 1); }
+glm::ivec2 Camera::PixelSize() const {
+    return glm::max(target ? target->Size() : Shared<Device>().screenSize, 1);
+}
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
     const Vec2 size = PixelSize();
@@ -45,7 +47,11 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     return {(offset + 1.0f) * size / 2.0f, local.z};
 }
 
-void Camera::OnEnable() { Shared<Stage>().cameras.push_back(this); }
-void Camera::OnDisable() { std::erase(Shared<Stage>().cameras, this); }
+void Camera::OnEnable() {
+    Shared<Stage>().cameras.push_back(this);
+}
+void Camera::OnDisable() {
+    std::erase(Shared<Stage>().cameras, this);
+}
 
 }  // namespace kd

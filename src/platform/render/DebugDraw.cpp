@@ -9,7 +9,8 @@ void DebugDraw::Line(Vec3 from, Vec3 to, Color color) {
 void DebugDraw::Sphere(Vec3 center, float radius, Color color) {
     constexpr int Sides = 16;
     if (!enabled) return;
-    for (const auto& [axis, spoke] : {std::pair{WorldUp, WorldRight}, {WorldRight, WorldForward}, {WorldForward, WorldUp}}) {
+    for (const auto& [axis, spoke] :
+         {std::pair{WorldUp, WorldRight}, {WorldRight, WorldForward}, {WorldForward, WorldUp}}) {
         const auto rim = [&](int side) { return center + AngleAxis(360.0f * side / Sides, axis) * spoke * radius; };
         for (int side = 0; side < Sides; ++side) Line(rim(side), rim(side + 1), color);
     }

@@ -77,7 +77,9 @@ void DrawQueue::Sort() {
     std::ranges::sort(lamps_, {}, [&](const Lamp& lamp) { return glm::distance(lamp.position, view_.eye.position); });
 }
 
-Bounds BoxAround(Vec3 center, float radius) { return {center - radius, center + radius}; }
+Bounds BoxAround(Vec3 center, float radius) {
+    return {center - radius, center + radius};
+}
 
 Bounds Transformed(const Bounds& box, const Mat4& pose) {
     if (box.IsEmpty()) return box;
@@ -87,7 +89,9 @@ Bounds Transformed(const Bounds& box, const Mat4& pose) {
     return {center - half, center + half};
 }
 
-float DistanceTo(const Bounds& box, Vec3 point) { return glm::distance(point, glm::clamp(point, box.min, box.max)); }
+float DistanceTo(const Bounds& box, Vec3 point) {
+    return glm::distance(point, glm::clamp(point, box.min, box.max));
+}
 
 const TexturePtr& SoftDot() {
     static const TexturePtr dot = Texture::Lazy(

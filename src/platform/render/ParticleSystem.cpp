@@ -82,14 +82,13 @@ void ParticleSystem::Spawn(Vec3 position, float age) {
     const float around = random_.Range(0.0f, 2 * Pi);
     const float tilt = coneAngle * DegToRad * std::sqrt(random_.Value());
     const Vec3 outward(std::cos(around), std::sin(around), 0);
-    Particle particle{
-        .origin = outward * ringRadius + boxSize * Vec3{signedUnit(), signedUnit(), signedUnit()} / 2.0f,
-        .velocity = (outward * std::sin(tilt) + WorldForward * std::cos(tilt)) * varied(startSpeed),
-        .color = palette.empty() ? startColor : startColor * random_.Pick(palette),
-        .born = Time::Now() - age,
-        .lifetime = varied(lifetime),
-        .size = varied(startSize),
-        .turn = signedUnit()};
+    Particle particle{.origin = outward * ringRadius + boxSize * Vec3{signedUnit(), signedUnit(), signedUnit()} / 2.0f,
+                      .velocity = (outward * std::sin(tilt) + WorldForward * std::cos(tilt)) * varied(startSpeed),
+                      .color = palette.empty() ? startColor : startColor * random_.Pick(palette),
+                      .born = Time::Now() - age,
+                      .lifetime = varied(lifetime),
+                      .size = varied(startSize),
+                      .turn = signedUnit()};
     if (worldSpace) {
         const Quat rotation = Object().Rotation();
         particle.origin = position + rotation * particle.origin;

@@ -9,7 +9,9 @@ namespace kd {
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
-void Renderer::BeginFrame() { Shared<DebugDraw>().Clear(); }
+void Renderer::BeginFrame() {
+    Shared<DebugDraw>().Clear();
+}
 
 void Renderer::Draw() {
     if (!pipeline_) pipeline_ = std::make_unique<Pipeline>();

@@ -12,13 +12,25 @@ Stage::Stage() {
     Shared<Renderer>();
 }
 
-void Drawable::OnEnable() { Shared<Stage>().drawables.push_back(this); }
-void Drawable::OnDisable() { std::erase(Shared<Stage>().drawables, this); }
+void Drawable::OnEnable() {
+    Shared<Stage>().drawables.push_back(this);
+}
+void Drawable::OnDisable() {
+    std::erase(Shared<Stage>().drawables, this);
+}
 
-void SceneEnvironment::OnEnable() { Shared<Stage>().environments.push_back(this); }
-void SceneEnvironment::OnDisable() { std::erase(Shared<Stage>().environments, this); }
+void SceneEnvironment::OnEnable() {
+    Shared<Stage>().environments.push_back(this);
+}
+void SceneEnvironment::OnDisable() {
+    std::erase(Shared<Stage>().environments, this);
+}
 
-void PostProcessVolume::OnEnable() { Shared<Stage>().volumes.push_back(this); }
-void PostProcessVolume::OnDisable() { std::erase(Shared<Stage>().volumes, this); }
+void PostProcessVolume::OnEnable() {
+    Shared<Stage>().volumes.push_back(this);
+}
+void PostProcessVolume::OnDisable() {
+    std::erase(Shared<Stage>().volumes, this);
+}
 
 }  // namespace kd

@@ -30,7 +30,9 @@ void VirtualCamera::OnEnable() {
     placed_ = false;
 }
 
-void VirtualCamera::OnDisable() { std::erase(Shared<Stage>().virtualCameras, this); }
+void VirtualCamera::OnDisable() {
+    std::erase(Shared<Stage>().virtualCameras, this);
+}
 
 Pose VirtualCamera::Aim(float dt) {
     SceneObject& self = Object();

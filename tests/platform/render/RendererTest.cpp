@@ -1,10 +1,9 @@
-#include "platform/render/Renderer.h"
-
 #include "platform/device/Display.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Picture.h"
 #include "platform/render/PostProcess.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/StaticBatch.h"
 #include "platform/render/TrailRenderer.h"
 #include "support/EngineTest.h"
@@ -30,7 +29,9 @@ MeshPtr Square(float size, Color color = colors::White) {
     return Mesh::FromData(data);
 }
 
-MaterialPtr Unlit(Color color = colors::White) { return MakeMaterial({.color = color, .shading = Shading::Unlit}); }
+MaterialPtr Unlit(Color color = colors::White) {
+    return MakeMaterial({.color = color, .shading = Shading::Unlit, .fog = 0});
+}
 
 /// A camera at the origin that looks along z at a black backdrop.
 class RendererTest : public EngineTest {
@@ -154,7 +155,7 @@ TEST_F(RendererTest, ShadowsFallAlongTheSunAsFarAsTheQualityAllows) {
 TEST_F(RendererTest, FogMeetsTheSkyAtTheHorizon) {
     Spawn<SceneEnvironment>().environment.fog = {.color = colors::Yellow, .start = 10, .end = 100};
     camera.backdrop = Backdrop::Sky;
-    Place(Square(20), Unlit(colors::Blue), {0, 0, 100});
+    Place(Square(20), Unlit(colors::Blue), {0, 0, 100}).material->fog = 1;
     EXPECT_THAT(SeenAt({0, 0, 100}), LooksLike(colors::Yellow));
     EXPECT_THAT(SeenAt({50, -1, 100}), LooksLike(colors::Yellow));
     EXPECT_GT(SeenAt({0, 50, 100}).b, 0.6f);
@@ -205,7 +206,8 @@ TEST_F(RendererTest, TheOverlayShowsTargetsAndPicturesUprightAndClipped) {
     const Template redOnTop = [](SceneObject& model) {
         model.AddChild("Top", {0, 5, 5}).Add<MeshRenderer>(Square(10), Unlit(colors::Red));
     };
-    const TexturePtr picture = Texture::FromPicture({.size = {16, 16}, .model = redOnTop, .eye = Vec3(0), .lookAt = WorldForward});
+    const TexturePtr picture =
+        Texture::FromPicture({.size = {16, 16}, .model = redOnTop, .eye = Vec3(0), .lookAt = WorldForward});
     Instantiate(redOnTop).SetLayerRecursively(Layer{3});
     camera.layers = {Layer::Default};
     camera.backgroundColor = colors::Blue;

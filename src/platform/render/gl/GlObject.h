@@ -25,7 +25,9 @@ using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 
-inline void SetCapability(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+inline void SetCapability(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
 
 /// Of the bound texture.
 inline void SetSampling(GLint shrinking, GLint wrap) {

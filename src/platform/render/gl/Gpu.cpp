@@ -1,8 +1,8 @@
 #include "platform/render/gl/Gpu.h"
 
-#include <GLES2/gl2ext.h>
-
 #include <cstddef>
+
+#include <GLES2/gl2ext.h>
 
 namespace kd {
 
@@ -58,7 +58,8 @@ void UploadPixels(const Texture& texture) {
     static const Bitmap blank(1, 1);
     const Bitmap& bitmap = texture.Pixels().pixels.empty() ? blank : texture.Pixels();
     const auto upload = [&](const std::vector<Color32>& pixels) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.data());
     };
     if (!texture.Options().mipmaps) return upload(bitmap.pixels);
     upload(WithoutDarkRims(bitmap.pixels));

@@ -9,8 +9,9 @@ namespace kd {
 namespace {
 
 /// In the order of the features' bits.
-constexpr const char* FeatureMacros[] = {"TEXTURED", "LIT", "GLOSSY", "CUTOUT", "TRANSLUCENT", "SKINNED", "LAMPS",
-    "MOVING_SHADOWS", "SCENERY_SHADOWS", "SOFT_SHADOWS", "GRADED", "PREMULTIPLIED", "CLOUDS"};
+constexpr const char* FeatureMacros[] = {
+    "TEXTURED",        "LIT",          "GLOSSY", "CUTOUT",        "TRANSLUCENT", "SKINNED", "LAMPS", "MOVING_SHADOWS",
+    "SCENERY_SHADOWS", "SOFT_SHADOWS", "GRADED", "PREMULTIPLIED", "CLOUDS"};
 
 std::string Source(const std::string& file, unsigned features) {
     std::string source;
@@ -22,7 +23,8 @@ std::string Source(const std::string& file, unsigned features) {
 
 void AttachStage(GLuint program, GLenum stage, const std::string& file, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
-    const char* const parts[] = {"#version 300 es\n", stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "", source.c_str()};
+    const char* const parts[] = {"#version 300 es\n", stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "",
+                                 source.c_str()};
     glShaderSource(shader, std::size(parts), parts, nullptr);
     glCompileShader(shader);
     char log[512] = "";

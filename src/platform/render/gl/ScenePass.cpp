@@ -30,7 +30,9 @@ Bitmap PaintClouds() {
     return bitmap;
 }
 
-unsigned GradingFeature(const Shot& shot) { return shot.profile == PostProfile() ? 0u : feature::Graded; }
+unsigned GradingFeature(const Shot& shot) {
+    return shot.profile == PostProfile() ? 0u : feature::Graded;
+}
 
 unsigned ShadowFeatures(const SunShadows& shadows, const DrawItem& item) {
     unsigned features = 0;
@@ -41,8 +43,9 @@ unsigned ShadowFeatures(const SunShadows& shadows, const DrawItem& item) {
 
 bool IsLitByLamps(const DrawQueue& queue, const DrawItem& item) {
     const auto lamps = queue.Lamps().first(std::min(queue.Lamps().size(), ShotConstants::MaxLamps));
-    return item.takesLamps &&
-           std::ranges::any_of(lamps, [&](const Lamp& lamp) { return DistanceTo(item.box, lamp.position) < lamp.range; });
+    return item.takesLamps && std::ranges::any_of(lamps, [&](const Lamp& lamp) {
+               return DistanceTo(item.box, lamp.position) < lamp.range;
+           });
 }
 
 /// The least shader that draws the item.
