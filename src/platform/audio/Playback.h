@@ -24,6 +24,8 @@ struct Playback {
     float level = 0;
     /// Seconds into the clips.
     double elapsed = 0;
+    /// Its clock waits a frame, so that a sound started between two frames does not lose its attack.
+    bool justStarted = false;
     /// Tells one start from every other.
     std::uint32_t run = 0;
 

@@ -34,7 +34,7 @@ float PitchOf(const Playback& playback) {
 
 void Advance(Playback& playback, float dt) {
     const SoundEvent& event = *playback.event;
-    playback.elapsed += dt * (playback.source ? PitchOf(playback) : 1);
+    if (!std::exchange(playback.justStarted, false)) playback.elapsed += dt * (playback.source ? PitchOf(playback) : 1);
     playback.level = MoveTowards(playback.level, playback.playing ? 1 : 0, event.fade > 0 ? dt / event.fade : 1);
     if (!event.loop && playback.elapsed >= Length(event)) {
         playback.playing = false;
@@ -61,7 +61,7 @@ std::shared_ptr<const SoundEvent> SoundSystem::Find(std::string_view path) {
 void SoundSystem::Start(const std::shared_ptr<Playback>& playback) {
     if (!playback->event) return;
     const SoundEvent& event = *playback->event;
-    playback->playing = true;
+    playback->playing = playback->justStarted = true;
     playback->level = event.loop && event.fade > 0 ? 0 : 1;
     playback->run = ++runs_;
     playback->elapsed = event.detune > 0 ? Scatter(playback->run) * Length(event) : 0;
