@@ -112,7 +112,7 @@ void DefineBike() {
     player.range = {12, 400};
     Audio::Define(player);
 
-    SoundEvent opponent = Engine(OpponentEngine, 0.5f);
+    SoundEvent opponent = Engine(OpponentEngine, 0.38f);
     opponent.range = {6, 140};
     opponent.detune = 0.06f;
     Audio::Define(opponent);

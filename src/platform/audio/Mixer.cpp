@@ -14,6 +14,8 @@ constexpr double ReleaseTime = 0.1;
 constexpr double BufferLife = 20;
 /// Metres within which a sound surrounds the listener instead of jumping from ear to ear.
 constexpr float SourceRadius = 2;
+/// Room for many loud sounds at once. The limiter is only the last resort.
+constexpr float MasterGain = 0.8f;
 
 void Steer(ALuint source, float gain, float pitch, std::optional<Vec3> position) {
     alSourcef(source, AL_GAIN, gain);
@@ -46,6 +48,7 @@ std::unique_ptr<Mixer> Mixer::Open(ALCdevice* device, std::vector<ALCint> attrib
 Mixer::Mixer(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
     alcMakeContextCurrent(context_);
     alDistanceModel(AL_NONE);
+    alListenerf(AL_GAIN, MasterGain);
 }
 
 Mixer::~Mixer() {
