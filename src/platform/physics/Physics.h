@@ -21,6 +21,7 @@ struct RaycastHit {
 /// Good until a collider is next disabled.
 class Neighbourhood {
 public:
+    bool IsEmpty() const { return shapes_.empty(); }
     std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float length) const;
 
 private:

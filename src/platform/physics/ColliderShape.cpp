@@ -1,0 +1,108 @@
+#include "platform/physics/ColliderShape.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/CollisionShapes/btConcaveShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
+namespace kd {
+namespace {
+
+bool ConvexesOverlap(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
+                     const btTransform& poseB) {
+    // The distance is between the shapes' cores, and there is none when those already overlap.
+    btGjkEpaSolver2::sResults result;
+    if (!btGjkEpaSolver2::Distance(&a, poseA, &b, poseB, btVector3(1, 1, 1), result)) {
+        return result.status == btGjkEpaSolver2::sResults::Penetrating;
+    }
+    return result.distance <= a.getMargin() + b.getMargin();
+}
+
+bool OverlapsTriangles(const ColliderShape& convex, const ColliderShape& mesh) {
+    struct Search : btTriangleCallback {
+        const btConvexShape* shape;
+        btTransform pose;
+        bool found = false;
+
+        void processTriangle(btVector3* corners, int, int) override {
+            btTriangleShape triangle(corners[0], corners[1], corners[2]);
+            triangle.setMargin(0);
+            found = found || ConvexesOverlap(*shape, pose, triangle, btTransform::getIdentity());
+        }
+    } search;
+    search.shape = static_cast<const btConvexShape*>(convex.geometry.get());
+    search.pose = mesh.inWorld.inverseTimes(convex.inWorld);
+    btVector3 low, high;
+    search.shape->getAabb(search.pose, low, high);
+    static_cast<const btConcaveShape&>(*mesh.geometry).processAllTriangles(&search, low, high);
+    return search.found;
+}
+
+/// Bullet's casts against a single shape still ask for an object to report.
+btCollisionObject& PlaceholderObject() {
+    static btCollisionObject object;
+    return object;
+}
+
+btTransform At(Vec3 position) {
+    return btTransform(btMatrix3x3::getIdentity(), ToBullet(position));
+}
+
+}  // namespace
+
+void ColliderShape::MoveTo(const btTransform& pose) {
+    inWorld = pose;
+    geometry->getAabb(inWorld, bounds.tMins(), bounds.tMaxs());
+}
+
+bool ColliderShape::FollowObject() {
+    const SceneObject& object = collider->Object();
+    if (object.PoseVersion() == poseVersion && object.layer == layer) return false;
+    poseVersion = object.PoseVersion();
+    layer = object.layer;
+    MoveTo(ToBullet(object.Position(), object.Rotation()) * inObject);
+    return true;
+}
+
+void ColliderShape::ApplyMaterialTo(btCollisionObject& object) const {
+    const PhysicMaterial material = collider->material ? *collider->material : PhysicMaterial{};
+    object.setFriction(material.friction);
+    object.setRestitution(material.bounciness);
+}
+
+bool ColliderShape::Overlaps(const ColliderShape& other) const {
+    if (!geometry->isConvex()) return other.geometry->isConvex() && OverlapsTriangles(other, *this);
+    if (!other.geometry->isConvex()) return OverlapsTriangles(*this, other);
+    return ConvexesOverlap(static_cast<const btConvexShape&>(*geometry), inWorld,
+                           static_cast<const btConvexShape&>(*other.geometry), other.inWorld);
+}
+
+void ColliderShape::Raycast(Vec3 origin, Vec3 direction, float length, std::optional<RaycastHit>& nearest) const {
+    if (nearest) length = nearest->distance;
+    const Vec3 end = origin + direction * length;
+    if (!Intersect(bounds, btDbvtVolume::FromMM(ToBullet(glm::min(origin, end)), ToBullet(glm::max(origin, end))))) {
+        return;
+    }
+    btCollisionWorld::ClosestRayResultCallback ray(ToBullet(origin), ToBullet(end));
+    // Without a transform of its own, the placeholder leaves the normal in the world's axes.
+    btCollisionWorld::rayTestSingle(At(origin), At(end), &PlaceholderObject(), geometry.get(), inWorld, ray);
+    if (!ray.hasHit() || ray.m_closestHitFraction <= 0) return;
+    nearest = RaycastHit{collider, FromBullet(ray.m_hitPointWorld), Normalized(FromBullet(ray.m_hitNormalWorld)),
+                         ray.m_closestHitFraction * length};
+}
+
+void ColliderShape::SphereCast(Vec3 origin, float radius, Vec3 direction, float length,
+                               std::optional<RaycastHit>& nearest) const {
+    if (nearest) length = nearest->distance;
+    const Vec3 end = origin + direction * length;
+    const btSphereShape sphere(radius);
+    btCollisionWorld::ClosestConvexResultCallback sweep(ToBullet(origin), ToBullet(end));
+    btCollisionWorld::objectQuerySingle(&sphere, At(origin), At(end), &PlaceholderObject(), geometry.get(), inWorld,
+                                        sweep, 0);
+    if (!sweep.hasHit() || sweep.m_closestHitFraction <= 0) return;
+    nearest = RaycastHit{collider, FromBullet(sweep.m_hitPointWorld), Normalized(FromBullet(sweep.m_hitNormalWorld)),
+                         sweep.m_closestHitFraction * length};
+}
+
+}  // namespace kd

@@ -1,0 +1,65 @@
+#include "platform/physics/ContactDispatcher.h"
+
+#include "platform/physics/BodyState.h"
+
+namespace kd {
+
+void ContactDispatcher::Report(const ColliderShape& a, const ColliderShape& b, Vec3 point, Vec3 normal) {
+    if (b.id < a.id) return Report(b, a, point, -normal);
+    const auto velocity = [](const ColliderShape& shape) { return shape.body ? shape.body->approachVelocity : Vec3(0); };
+    const auto object = [](const ColliderShape& shape) { return shape.body ? &shape.body->owner.Object() : nullptr; };
+    current_.push_back({.ids = {a.id, b.id},
+                        .first = a.collider,
+                        .second = b.collider,
+                        .isTrigger = a.isTrigger || b.isTrigger,
+                        .point = point,
+                        .normal = normal,
+                        .relativeVelocity = velocity(b) - velocity(a),
+                        .firstBody = object(a),
+                        .secondBody = object(b)});
+}
+
+void ContactDispatcher::Deliver() {
+    std::ranges::stable_sort(current_, {}, &Contact::ids);
+    current_.erase(std::ranges::unique(current_, {}, &Contact::ids).begin(), current_.end());
+
+    const auto isIn = [](const std::vector<Contact>& list, const Contact& contact) {
+        return std::ranges::binary_search(list, contact.ids, {}, &Contact::ids);
+    };
+    for (const Contact& contact : previous_) {
+        if (!isIn(current_, contact)) Tell(contact, Phase::Exit);
+    }
+    for (const Contact& contact : current_) Tell(contact, isIn(previous_, contact) ? Phase::Stay : Phase::Enter);
+    previous_.swap(current_);
+    current_.clear();
+}
+
+void ContactDispatcher::Tell(const Contact& contact, Phase phase) {
+    if (!contact.first || !contact.second) return;
+    const auto tellSide = [&](Collider& own, SceneObject* ownBody, Collider& other, SceneObject* otherBody, float side) {
+        const Collision collision{other, otherBody ? *otherBody : other.Object(), contact.point, contact.normal * side,
+                                  contact.relativeVelocity * side};
+        Tell(own.Object(), collision, contact.isTrigger, phase);
+        if (ownBody && ownBody != &own.Object()) Tell(*ownBody, collision, contact.isTrigger, phase);
+    };
+    tellSide(*contact.first, contact.firstBody.Get(), *contact.second, contact.secondBody.Get(), 1);
+    tellSide(*contact.second, contact.secondBody.Get(), *contact.first, contact.firstBody.Get(), -1);
+}
+
+void ContactDispatcher::Tell(SceneObject& listener, const Collision& collision, bool isTrigger, Phase phase) {
+    static constexpr std::array TriggerCalls{&Component::OnTriggerEnter, &Component::OnTriggerStay,
+                                             &Component::OnTriggerExit};
+    static constexpr std::array CollisionCalls{&Component::OnCollisionEnter, &Component::OnCollisionStay,
+                                               &Component::OnCollisionExit};
+    // By index, since a callback may add components. None is removed before the end of the frame.
+    for (std::size_t i = 0, count = listener.Components().size(); i < count; ++i) {
+        Component& component = *listener.Components()[i];
+        if (!component.IsActiveAndEnabled()) continue;
+        Guarded([&] {
+            if (isTrigger) return (component.*TriggerCalls[int(phase)])(collision.collider);
+            (component.*CollisionCalls[int(phase)])(collision);
+        });
+    }
+}
+
+}  // namespace kd

@@ -1,0 +1,116 @@
+#include "platform/physics/PhysicsWorld.h"
+
+namespace kd {
+namespace {
+
+/// Solids nearer than this count as touching, so that a resting contact does not come and go.
+constexpr float TouchDistance = 0.01f;
+
+const ColliderShape& ShapeOf(const btCollisionObject& object, int childIndex) {
+    if (!btRigidBody::upcast(&object)) return *static_cast<const ColliderShape*>(object.getUserPointer());
+    const auto& solids = static_cast<const BodyState*>(object.getUserPointer())->solids;
+    return *solids[Clamp(childIndex, 0, int(solids.size()) - 1)];
+}
+
+}  // namespace
+
+void PhysicsWorld::RestorePoses() {
+    Settle();
+    // All are looked at first, since showing a parent moves its children.
+    for (BodyState* body : live_) body->NoticeTeleport();
+    for (BodyState* body : live_) {
+        if (body->dynamic) body->Show(body->pose);
+    }
+}
+
+void PhysicsWorld::Interpolate(float fraction) {
+    Settle();
+    for (BodyState* body : live_) body->NoticeTeleport();
+    for (BodyState* body : live_) {
+        if (!body->dynamic) continue;
+        body->Show({Lerp(body->previousPose.position, body->pose.position, fraction),
+                    Lerp(body->previousPose.rotation, body->pose.rotation, fraction)});
+    }
+}
+
+void PhysicsWorld::Step(Vec3 gravity, float dt) {
+    for (int i = int(live_.size()) - 1; i >= 0; --i) {
+        BodyState& body = *live_[i];
+        if (!body.solids.empty() && body.solids.front()->collider->Object().layer != body.layer) Withdraw(body);
+    }
+    Settle();
+    if (live_.empty() && watched_.empty()) return contacts_.Deliver();
+    FollowMovedShapes();
+
+    for (BodyState* body : live_) {
+        body->NoticeTeleport();
+        if (body->dynamic) {
+            body->approachVelocity = body->owner.velocity;
+            body->Accelerate(gravity, dt);
+            if (!body->wheels.empty()) wheelSolver_.Solve(*this, *body, glm::length(gravity), dt);
+        }
+        body->WriteToBullet();
+    }
+    bullet_.stepSimulation(dt, 0);
+    for (BodyState* body : live_) {
+        if (body->dynamic) body->ReadFromBullet();
+        body->PlaceSolids();
+    }
+    FollowMovedShapes();
+
+    ReportCollisions();
+    for (const BodyState* body : live_) {
+        for (const ColliderShape* solid : body->solids) ReportOverlaps(*solid);
+    }
+    for (const ColliderShape* shape : watched_) {
+        if (shape->body) ReportOverlaps(*shape);
+    }
+    contacts_.Deliver();
+}
+
+void PhysicsWorld::FollowMovedShapes() {
+    for (ColliderShape* shape : watched_) {
+        if (!shape->FollowObject()) continue;
+        if (shape->triggerNode) {
+            triggers_.update(shape->triggerNode, shape->bounds);
+        } else {
+            UnregisterScenery(*shape);
+            RegisterScenery(*shape);
+        }
+    }
+}
+
+void PhysicsWorld::ReportCollisions() {
+    for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
+        for (int j = 0; j < manifold.getNumContacts(); ++j) {
+            const btManifoldPoint& point = manifold.getContactPoint(j);
+            if (point.getDistance() > TouchDistance && point.getAppliedImpulse() <= 0) continue;
+            contacts_.Report(ShapeOf(*manifold.getBody0(), point.m_index0), ShapeOf(*manifold.getBody1(), point.m_index1),
+                             FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB));
+            break;
+        }
+    }
+}
+
+/// `shape` is on a body. A solid looks for triggers; a trigger for solids as well.
+void PhysicsWorld::ReportOverlaps(const ColliderShape& shape) {
+    const LayerMask layers = LayersTouching(shape.layer);
+    const auto test = [&](const ColliderShape& other) {
+        if (other.body != shape.body && layers.Has(other.layer) && shape.Overlaps(other)) contacts_.Report(shape, other);
+    };
+    const auto testTrigger = [&](void* leaf) { test(*static_cast<const ColliderShape*>(leaf)); };
+    ForEachLeaf(triggers_.m_root, shape.bounds, testTrigger);
+    if (shape.isTrigger) ForEachSolid(shape.bounds, layers, test);
+}
+
+std::optional<RaycastHit> PhysicsWorld::RaycastScenery(Vec3 origin, Vec3 direction, float length,
+                                                       LayerMask layers) const {
+    std::optional<RaycastHit> nearest;
+    ForEachSolid(BoundsOf(origin, origin + direction * length), layers, [&](const ColliderShape& shape) {
+        if (!shape.body) shape.Raycast(origin, direction, length, nearest);
+    });
+    return nearest;
+}
+
+}  // namespace kd
