@@ -6,7 +6,9 @@ namespace kd {
 
 void ContactDispatcher::Report(const ColliderShape& a, const ColliderShape& b, Vec3 point, Vec3 normal) {
     if (b.id < a.id) return Report(b, a, point, -normal);
-    const auto velocity = [](const ColliderShape& shape) { return shape.body ? shape.body->approachVelocity : Vec3(0); };
+    const auto velocity = [](const ColliderShape& shape) {
+        return shape.body ? shape.body->approachVelocity : Vec3(0);
+    };
     const auto object = [](const ColliderShape& shape) { return shape.body ? &shape.body->owner.Object() : nullptr; };
     current_.push_back({.ids = {a.id, b.id},
                         .first = a.collider,
@@ -36,7 +38,8 @@ void ContactDispatcher::Deliver() {
 
 void ContactDispatcher::Tell(const Contact& contact, Phase phase) {
     if (!contact.first || !contact.second) return;
-    const auto tellSide = [&](Collider& own, SceneObject* ownBody, Collider& other, SceneObject* otherBody, float side) {
+    const auto tellSide = [&](Collider& own, SceneObject* ownBody, Collider& other, SceneObject* otherBody,
+                              float side) {
         const Collision collision{other, otherBody ? *otherBody : other.Object(), contact.point, contact.normal * side,
                                   contact.relativeVelocity * side};
         Tell(own.Object(), collision, contact.isTrigger, phase);

@@ -36,9 +36,9 @@ std::optional<RaycastHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 di
     world_->Settle();
     std::optional<RaycastHit> nearest;
     direction = Normalized(direction);
-    world_->ForEachSolid(BoundsOf(origin, origin + direction * length, radius), layers, [&](const ColliderShape& shape) {
-        shape.SphereCast(origin, radius, direction, length, nearest);
-    });
+    world_->ForEachSolid(
+        BoundsOf(origin, origin + direction * length, radius), layers,
+        [&](const ColliderShape& shape) { shape.SphereCast(origin, radius, direction, length, nearest); });
     return nearest;
 }
 

@@ -61,7 +61,8 @@ void PhysicsWorld::Remove(RigidBody& body) {
     BodyState& state = *body.state_;
     Withdraw(state);
     std::vector<ColliderShape*> orphans = state.solids;
-    std::ranges::copy_if(watched_, std::back_inserter(orphans), [&](const auto* shape) { return shape->body == &state; });
+    std::ranges::copy_if(watched_, std::back_inserter(orphans),
+                         [&](const auto* shape) { return shape->body == &state; });
     for (ColliderShape* shape : orphans) {
         Lift(*shape);
         pendingShapes_.push_back(shape);
@@ -96,7 +97,8 @@ void PhysicsWorld::Withdraw(BodyState& body) {
     if (!std::exchange(body.live, false)) return;
     for (Joint& joint : joints_) {
         const btTypedConstraint* link = joint.constraint.get();
-        if (link && (&link->getRigidBodyA() == &body.bullet || &link->getRigidBodyB() == &body.bullet)) Disconnect(joint);
+        if (link && (&link->getRigidBodyA() == &body.bullet || &link->getRigidBodyB() == &body.bullet))
+            Disconnect(joint);
     }
     bullet_.removeRigidBody(&body.bullet);
     std::erase(live_, &body);
@@ -211,7 +213,8 @@ void PhysicsWorld::SetLayersCollide(Layer a, Layer b, bool collide) {
 bool PhysicsWorld::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const auto describe = [](const btBroadphaseProxy* proxy) -> std::pair<const BodyState*, Layer> {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!btRigidBody::upcast(object)) return {nullptr, static_cast<ColliderShape*>(object->getUserPointer())->layer};
+        if (!btRigidBody::upcast(object))
+            return {nullptr, static_cast<ColliderShape*>(object->getUserPointer())->layer};
         const auto* body = static_cast<const BodyState*>(object->getUserPointer());
         return {body, body->layer};
     };

@@ -86,8 +86,9 @@ void PhysicsWorld::ReportCollisions() {
         for (int j = 0; j < manifold.getNumContacts(); ++j) {
             const btManifoldPoint& point = manifold.getContactPoint(j);
             if (point.getDistance() > TouchDistance && point.getAppliedImpulse() <= 0) continue;
-            contacts_.Report(ShapeOf(*manifold.getBody0(), point.m_index0), ShapeOf(*manifold.getBody1(), point.m_index1),
-                             FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB));
+            contacts_.Report(ShapeOf(*manifold.getBody0(), point.m_index0),
+                             ShapeOf(*manifold.getBody1(), point.m_index1), FromBullet(point.getPositionWorldOnB()),
+                             FromBullet(point.m_normalWorldOnB));
             break;
         }
     }
@@ -97,7 +98,8 @@ void PhysicsWorld::ReportCollisions() {
 void PhysicsWorld::ReportOverlaps(const ColliderShape& shape) {
     const LayerMask layers = LayersTouching(shape.layer);
     const auto test = [&](const ColliderShape& other) {
-        if (other.body != shape.body && layers.Has(other.layer) && shape.Overlaps(other)) contacts_.Report(shape, other);
+        if (other.body != shape.body && layers.Has(other.layer) && shape.Overlaps(other))
+            contacts_.Report(shape, other);
     };
     const auto testTrigger = [&](void* leaf) { test(*static_cast<const ColliderShape*>(leaf)); };
     ForEachLeaf(triggers_.m_root, shape.bounds, testTrigger);

@@ -1,0 +1,228 @@
+#include "platform/physics/Physics.h"
+#include "platform/physics/RagdollJoint.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/scene/Scene.h"
+#include "support/EngineTest.h"
+
+namespace kd {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr Layer Ghost{9};
+
+/// Writes down what its object meets.
+struct Witness : Component {
+    std::vector<std::string> seen;
+    std::function<void(Collider&)> onEnter = [](Collider&) {};
+    Vec3 impact{0};
+
+    void OnTriggerEnter(Collider& other) override {
+        seen.push_back("enter " + other.Object().name);
+        onEnter(other);
+    }
+    void OnTriggerExit(Collider& other) override { seen.push_back("exit " + other.Object().name); }
+    void OnCollisionEnter(const Collision& collision) override {
+        seen.push_back("hit " + collision.object.name);
+        impact = collision.normal * glm::length(collision.relativeVelocity);
+    }
+    void OnCollisionExit(const Collision& collision) override { seen.push_back("left " + collision.object.name); }
+};
+
+class PhysicsTest : public EngineTest {
+protected:
+    static SceneObject& Box(std::string name, Vec3 position, Vec3 size, bool trigger = false) {
+        return Instantiate(
+            [&](SceneObject& object) {
+                object.name = name;
+                auto& box = object.Add<BoxCollider>();
+                box.size = size;
+                box.isTrigger = trigger;
+            },
+            position);
+    }
+
+    /// A square of triangles, 200 m across.
+    static SceneObject& Ground(Quat tilt = NoRotation) {
+        return Instantiate(
+            [](SceneObject& object) {
+                object.name = "ground";
+                auto& mesh = object.Add<MeshCollider>();
+                mesh.vertices = {{-100, 0, -100}, {-100, 0, 100}, {100, 0, 100}, {100, 0, -100}};
+                mesh.indices = {0, 1, 2, 0, 2, 3};
+                mesh.isStatic = true;
+            },
+            Vec3(0), tilt);
+    }
+
+    /// A weightless ball, 1 m across, with a Witness.
+    static RigidBody& Ball(Vec3 position, Vec3 velocity) {
+        const Template ball = [&](SceneObject& object) {
+            object.name = "ball";
+            object.Add<SphereCollider>();
+            object.Add<Witness>();
+            auto& body = object.Add<RigidBody>();
+            body.useGravity = false;
+            body.velocity = velocity;
+        };
+        return Instantiate(ball, position).Get<RigidBody>();
+    }
+
+    static Witness& WitnessOf(const RigidBody& body) { return body.Object().Get<Witness>(); }
+};
+
+TEST_F(PhysicsTest, AFallingBodyHitsTheGroundOnceAndRestsOnIt) {
+    Ground();
+    RigidBody& ball = Ball({3, 1.3f, 1}, Vec3(0));
+    ball.useGravity = true;
+    RunFor(2);
+    EXPECT_NEAR(ball.Position().y, 0.5f, 0.05f);
+    EXPECT_THAT(WitnessOf(ball).seen, ElementsAre("hit ground"));
+    EXPECT_NEAR(WitnessOf(ball).impact.y, 4, 0.4f);
+
+    ball.velocity = {0, 5, 0};
+    RunFor(0.2f);
+    EXPECT_THAT(WitnessOf(ball).seen, ElementsAre("hit ground", "left ground"));
+}
+
+TEST_F(PhysicsTest, TriggersReportInTheOrderOfEnablingWithExitsFirst) {
+    Box("far", {0, 0, 7}, Vec3(2), true);
+    Box("b", {0.1f, 0, 4}, Vec3(2), true).Add<Witness>();
+    Box("a", {0, 0, 4}, Vec3(2), true);
+    // Its bounds reach the ball's path, but it does not.
+    Box("missed", {1.3f, 1.3f, 4}, {0.2f, 3, 2}, true).SetEulerAngles({0, 0, 45});
+    RigidBody& ball = Ball({0, 0, 0.1f}, {0, 0, 10});
+    RunFor(1);
+    EXPECT_THAT(WitnessOf(ball).seen, ElementsAre("enter b", "enter a", "exit b", "exit a", "enter far", "exit far"));
+    EXPECT_THAT(Scenes::FindObject("b")->Get<Witness>().seen, ElementsAre("enter ball", "exit ball"));
+    EXPECT_FLOAT_EQ(ball.velocity.z, 10);
+}
+
+TEST_F(PhysicsTest, ATriggerOnABodyFeelsTheGround) {
+    Ground();
+    RigidBody& ball = Ball({0, 2, 0}, Vec3(0));
+    SceneObject& feeler = Box("feeler", {0, 0.3f, 0}, Vec3(0.4f), true);
+    feeler.SetActive(false);
+    feeler.SetParent(&ball.Object());
+    feeler.SetActive(true);
+    RunFor(0.1f);
+    EXPECT_TRUE(WitnessOf(ball).seen.empty());
+    feeler.SetLocalPosition({0, -1.9f, 0});
+    RunFor(0.1f);
+    EXPECT_THAT(WitnessOf(ball).seen, ElementsAre("enter ground"));
+}
+
+TEST_F(PhysicsTest, ObjectsMayVanishInTheMiddleOfAContact) {
+    Box("destroyed", Vec3(0), Vec3(2), true);
+    Box("hidden", Vec3(0), Vec3(2), true);
+    Box("wall", {0, 0, 0.99f}, Vec3(1));
+    RigidBody& ball = Ball(Vec3(0), {0, 0, 0.1f});
+    Witness& witness = WitnessOf(ball);
+    witness.onEnter = [](Collider& other) {
+        other.Object().name == "hidden" ? other.Object().SetActive(false) : other.Object().Destroy();
+    };
+    RunFor(0.1f);
+    EXPECT_THAT(witness.seen, ElementsAre("enter destroyed", "enter hidden", "hit wall", "exit hidden"));
+
+    Scenes::FindObject("wall")->Destroy();
+    Frames(2);
+    ball.Object().Destroy();
+    RunFor(0.1f);
+    EXPECT_FALSE(Shared<Physics>().Raycast({0, 0, -5}, WorldForward, 10));
+}
+
+TEST_F(PhysicsTest, TheLayerMatrixFollowsAChangeOfLayer) {
+    Shared<Physics>().SetLayersCollide(Ghost, Layer::Default, false);
+    Box("first", {0, 0, 3}, Vec3(1));
+    Box("second", {0, 0, 9}, Vec3(1));
+    RigidBody& ball = Ball(Vec3(0), {0, 0, 5});
+    ball.Object().layer = Ghost;
+    RunFor(1.2f);
+    ball.Object().layer = Layer::Default;
+    RunFor(1);
+    EXPECT_THAT(WitnessOf(ball).seen, ::testing::Contains("hit second"));
+    EXPECT_NEAR(ball.Position().z, 8, 0.1f);
+}
+
+TEST_F(PhysicsTest, MotionIsEvenBetweenStepsAndATeleportIsNot) {
+    RigidBody& ball = Ball(Vec3(0), {0, 0, 60});
+    Frames(3);
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = ball.Object().Position().z;
+        Frames();
+        EXPECT_NEAR(ball.Object().Position().z - before, 1, 0.01f);
+    }
+    ball.Object().SetPosition({50, 0, 0});
+    Frames();
+    EXPECT_FLOAT_EQ(ball.Object().Position().x, 50);
+    EXPECT_LT(ball.Position().z, 1.3f);
+}
+
+TEST_F(PhysicsTest, CastsFindTheNearestSolidOnTheirLayers) {
+    Ground();
+    Box("trigger", {0, 1, 2}, Vec3(1), true);
+    Box("ghost", {0, 1, 4}, Vec3(1)).layer = Ghost;
+    RigidBody& ball = Ball({0, 1, 8}, Vec3(0));
+    Physics& physics = Shared<Physics>();
+
+    const auto nearest = physics.Raycast({0, 1, 0}, WorldForward * 3.0f, 20);
+    ASSERT_TRUE(nearest);
+    EXPECT_NEAR(nearest->distance, 3.5f, 0.01f);
+    EXPECT_NEAR(nearest->normal.z, -1, 0.01f);
+    EXPECT_EQ(physics.Raycast({0, 1, 0}, WorldForward, 20, {Layer::Default})->collider->AttachedBody(), &ball);
+    EXPECT_FALSE(physics.Raycast({0, 1, 0}, WorldForward, 3));
+    EXPECT_NEAR(physics.SphereCast({9, 3, 0}, 1, -WorldUp, 5)->distance, 2, 0.05f);
+
+    Neighbourhood nearby;
+    physics.Gather(nearby, {0, 1, 8}, 5, LayerMask::All(), &ball);
+    EXPECT_EQ(nearby.Raycast({0, 1, 10}, -WorldForward, 9)->collider->Object().name, "ghost");
+}
+
+TEST_F(PhysicsTest, AJointHoldsALimbWithinItsLimits) {
+    SceneObject* limb = nullptr;
+    SceneObject& trunk = Instantiate([&](SceneObject& object) {
+        auto& base = object.Add<RigidBody>();
+        base.mass = 1e5f;
+        base.useGravity = false;
+        limb = &object.AddChild("limb", {0, 0, 1});
+        limb->Add<RigidBody>().centerOfMass = {0, 0, 0.5f};
+        auto& joint = limb->Add<RagdollJoint>();
+        joint.connectedBody = base;
+        joint.lowLimit = {-10, 0, 0};
+        joint.highLimit = {40, 0, 0};
+    });
+    RunFor(2);
+    EXPECT_NEAR(limb->EulerAngles().x, 40, 2);
+    EXPECT_LT(glm::distance(limb->Position(), trunk.TransformPoint({0, 0, 1})), 0.02f);
+}
+
+TEST_F(PhysicsTest, BrakedWheelsHoldOnASlopeAndFreeOnesRollDownIt) {
+    const Quat slope = Euler(5.7f, 0, 0);
+    Ground(slope);
+    const Template cart = [](SceneObject& object) {
+        auto& body = object.Add<RigidBody>();
+        body.mass = 400;
+        body.inertia = Vec3(500);
+        body.freezeRotation.z = true;
+        for (const float z : {0.9f, -0.7f}) object.AddChild("wheel", {0, 0, z}).Add<WheelCollider>().brakeTorque = 3000;
+    };
+    SceneObject& object = Instantiate(cart, slope * Vec3(0, 0.5f, 0), slope);
+    RunFor(2);
+    const Vec3 parked = object.Position();
+    EXPECT_NEAR((glm::conjugate(slope) * parked).y, 0.5f, 0.01f);
+    RunFor(10);
+    EXPECT_LT(glm::distance(object.Position(), parked), 0.01f);
+
+    const auto wheels = object.FindAllInChildren<WheelCollider>();
+    for (WheelCollider* wheel : wheels) wheel->brakeTorque = 0;
+    RunFor(4);
+    // Gravity along the slope has the wheels to spin up too: they count for half their mass.
+    const float speed = glm::length(object.Get<RigidBody>().velocity);
+    EXPECT_NEAR(speed, 4 * 9.81f * 0.0993f * 400 / 420, 0.1f);
+    EXPECT_NEAR(wheels[0]->Rpm(), speed / 0.5f * 60 / (2 * Pi), 2);
+    EXPECT_EQ(wheels[0]->GroundHit()->collider->Object().name, "ground");
+}
+
+}  // namespace
+}  // namespace kd
