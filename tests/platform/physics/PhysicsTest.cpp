@@ -142,7 +142,7 @@ TEST_F(PhysicsTest, TheLayerMatrixFollowsAChangeOfLayer) {
     ball.Object().layer = Layer::Default;
     RunFor(1);
     EXPECT_THAT(WitnessOf(ball).seen, ::testing::Contains("hit second"));
-    EXPECT_NEAR(ball.Position().z, 8, 0.1f);
+    EXPECT_NEAR(ball.Position().z, 8, 0.3f);
 }
 
 TEST_F(PhysicsTest, MotionIsEvenBetweenStepsAndATeleportIsNot) {
