@@ -1,13 +1,44 @@
 #include "content/Game.h"
 
+#include "content/scenes/StartUpScenes.h"
+#include "foundation/Scene_Type.h"
+#include "foundation/data/BikePersistentData.h"
+#include "foundation/data/BikerPersistentData.h"
+#include "foundation/data/DailyRewardsValues.h"
+#include "foundation/data/FlagsCollection.h"
+#include "foundation/data/GameplayData.h"
+#include "foundation/data/LevelTables.h"
+#include "foundation/data/ModeTables.h"
+#include "foundation/data/PlayerNames.h"
+#include "foundation/data/ShopData.h"
+#include "foundation/data/TracksDescriptions.h"
 #include "platform/scene/Scene.h"
+#include "presentation/audio/Sound_Events.h"
 
 namespace kd {
 namespace {
 
-void LoadDesignerData() {}
+template <class... DataAssets>
+void Load() {
+    (Shared<DataAssets>(), ...);
+}
 
-void RegisterScenes() {}
+void LoadDesignerData() {
+    Load<GameData, GameplayData, ShopData, BikePersistentData, BikerPersistentData, DailyRewardsValues>();
+    Load<CampaignModeDetails, ChampionModeLevelData, EliminationModeLevelData, SeasonpassSaveStatus>();
+    Load<KnockOutLevelData, QuickRaceLevelData, CarrierLevelsData, TimeAttackLevelData, ModesData>();
+    Load<TracksDescriptions, CountriesCollction, NameGenerator::NameUtility::NamesList>();
+    Load<Sound_Events>();
+}
+
+void Register(Scene_Type scene, Scenes::Builder builder) {
+    Scenes::Register(int(scene), NameOf(scene), std::move(builder));
+}
+
+void RegisterScenes() {
+    Register(Scene_Type::PreSplash, BuildPreSplashScene);
+    Register(Scene_Type::Splash, BuildSplashScene);
+}
 
 }  // namespace
 

@@ -55,6 +55,7 @@ protected:
 
 private:
     void PlayClip(float speed, float normalizedTime);
+    bool HasNextEvent() const { return trigger_index >= 0 && trigger_index < int(_Events.size()); }
     void FireEvent();
 };
 

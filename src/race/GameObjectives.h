@@ -1,16 +1,13 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
-#include "foundation/data/Objective.h"
+#include "foundation/data/LevelObjective.h"
 
 namespace kd {
 
 /// The objectives of the current race. They belong to the level tables, so their marks last until they are reset.
 class GameObjectives {
 public:
-    std::vector<std::shared_ptr<LevelObjective>> ActiveObjectives;
+    LevelObjectives ActiveObjectives;
 
     void AddObjective(std::shared_ptr<LevelObjective> objective);
     /// Resets the objectives, then lets go of them.
@@ -18,6 +15,8 @@ public:
     void ResetObjective();
 
     bool IsHasObjectiveType(ObjectiveType type) const;
+    /// Whether an opponent can beat the player: there is a position, duel or knockout objective.
+    bool IsContestForPlaces() const;
     /// Judges the last objective of the type, and stores the result in it.
     /// `value` is the lap counter for FinishTheRace, and the 1-based position for every other type.
     bool ObjectiveSucceed(ObjectiveType type, float value);

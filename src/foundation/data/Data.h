@@ -63,7 +63,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
     void OnFrame() override;
     void OnAppPause(bool paused) override;
     void OnAppFocus(bool focused) override;
@@ -73,7 +72,6 @@ private:
     void CountStart();
     void MatchBikeStats();
     void SaveOnLeaving();
-    Routine AwaitConnection(std::function<void(bool)> ifAvailable, std::function<void()> timeOutCall);
 
     std::string levelName_;
 };

@@ -8,6 +8,9 @@ namespace kd {
 /// The tank itself is in GameSaveData; nothing here saves it.
 class FuelSystemManager : public Singleton<FuelSystemManager> {
 public:
+    /// Raised whenever the tank is charged or filled.
+    static inline Event<> FuelChanged;
+
     /// The time that one unit takes to come back.
     float fuelRewardTimeInSec = 300;
     /// "mm:ss" to the next unit.
@@ -26,6 +29,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    void SetFuel(int units);
     void CheckRefill();
     void RestartIntervalIfOver();
 };

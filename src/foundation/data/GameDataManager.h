@@ -22,8 +22,10 @@ public:
     const GameData GameDataDefault = Assets::Load<GameData>(GameData::AssetFile);
     PlayerGameData playerGameData;
 
-    /// Whether the start-up is over. The menu must not start before.
+    /// Whether the saves are loaded. The menu must not start before.
     bool IsReady() const { return ready_; }
+    /// Ends at once when there is no manager.
+    static Routine UntilReady();
 
     void LoadData();
     void DefaultElimination();

@@ -9,6 +9,7 @@ namespace kd {
 struct GameSaveData {
     static constexpr const char* SaveName = "GameSaveData";
     static constexpr int CalendarDays = 28;
+    static constexpr int TopLicense = 5;
 
     struct SeasonPassSaveData {
         struct OpponentStats {
@@ -44,8 +45,8 @@ struct GameSaveData {
     int crashImpact = 0;      // 0 off, 1 on
     int languageSelected = 0;
     int playersAge = 10;
-    int licenseCategory = 0;  // 0..5
-    int region = 0;           // a CountryNames value
+    int licenseCategory = 0;
+    int region = 0;  // a CountryNames value
     /// Empty until the country has been looked up.
     std::string persistentRegion;
     std::string CountryName;

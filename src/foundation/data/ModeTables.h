@@ -25,6 +25,9 @@ struct RandomLevelsData : LevelsDataHolder {
     Weather weather() const;
     LightType light() const;
     Difficulty difficulty() const;
+
+protected:
+    void CheckBounds(const JsonValue& json) const;
 };
 
 struct KnockOutData {
@@ -57,7 +60,7 @@ struct KnockOutLevelData : RandomLevelsData {
     int trackNumber() const;
     // Every knockout race is run on these, whatever the fields say.
     float numberOfLaps() const { return 6; }
-    int numberOfOpponents() const { return 11; }
+    int numberOfOpponents() const { return MostOpponents; }
     float knockOutTime() const { return 20; }
 
     void Check(const JsonValue& json) const;

@@ -42,6 +42,8 @@ public:
         });
     }
 
+    /// Returns once every save that was asked for is on disk.
+    static void Flush();
     static std::filesystem::path PathOf(std::string_view saveName);
 
 private:

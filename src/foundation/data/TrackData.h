@@ -5,6 +5,9 @@
 
 namespace kd {
 
+/// The start grid has room for these and the player.
+inline constexpr int MostOpponents = 11;
+
 /// The conditions that a level announces.
 struct TrackData {
     Difficulty LevelDifficulty = Difficulty::EASY;
