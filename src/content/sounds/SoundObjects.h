@@ -11,6 +11,9 @@ class BikeSoundHandler;
 /// Builders of the objects that make sound.
 namespace kd::sounds {
 
+/// On a child object of its own.
+EventEmitter& AddEmitter(SceneObject& parent, std::string name, const EventReference& event, Vec3 position = Vec3(0));
+
 void AddMenuService(Scene& scene);
 void AddRaceService(Scene& scene);
 
