@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/EventChannels.h"
+#include "foundation/Channels.h"
 #include "foundation/data/GameData.h"
 #include "foundation/data/GameplayData.h"
 #include "platform/scene/Component.h"
@@ -34,6 +34,8 @@ public:
 
     void UnloadTrackAddativeScene();
 
+    /// The current level's record in the selected mode; null for a level beyond the mode's records.
+    static NewModeStats::LevelsData* LevelRecord();
     /// Whether the saved record of the current mode has this level's objective achieved.
     bool IsModeObjectiveAlreadyCompleted() const;
     /// Hands the current mode's levels to its entry in the saved list of modes.

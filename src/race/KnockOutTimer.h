@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/EventChannels.h"
+#include "foundation/Channels.h"
 #include "foundation/data/GameplayData.h"
 #include "platform/scene/Tween.h"
 
@@ -23,8 +23,8 @@ public:
     void TimerUpdate(float currentTime);
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
-    void OnStart() override;
 
     void HandleOnGameStateChangedEvent(GameState state);
     void SetUrgent(bool urgent);

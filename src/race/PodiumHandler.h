@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/EventChannels.h"
+#include "foundation/Channels.h"
 #include "platform/scene/Component.h"
 
 namespace kd {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/EventChannels.h"
+#include "foundation/Channels.h"
 #include "foundation/data/GameplayData.h"
 #include "platform/core/Color.h"
 #include "platform/scene/Component.h"

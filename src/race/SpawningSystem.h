@@ -6,7 +6,6 @@
 namespace kd {
 
 class BikeCamera;
-class BikeInput;
 
 /// A bike for the spawner: a template to build, or an object that is in the scene already.
 struct BikeSource {
@@ -43,7 +42,11 @@ public:
     void AssignReference(const SpawnPointReference& positions);
     /// Places a whole field at once under new names, and announces nothing.
     void SpawnBikesInScene();
-    static void ResetInput(BikeInput& input);
+    /// For the input record of the older bike model.
+    static void ResetInput(auto& input) {
+        input.BrakeForward = input.BrakeBack = false;
+        input.Steer = input.Acceleration = 0;
+    }
 
 private:
     void OnEnable() override;

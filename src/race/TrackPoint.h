@@ -69,7 +69,6 @@ private:
 
     int FindFinishLineWaypoint() const;
     bool IsOnGrid() const { return lapsCompleted == 1 && activeWaypointIndex == 0; }
-    void Update();
     void Project();
     void Step();
     void ReachWaypoint();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/data/Enums.h"
+#include "foundation/data/GameEnums.h"
 #include "platform/core/Ref.h"
 
 namespace kd {

@@ -34,8 +34,7 @@ public:
     int LastWaypointIndex() const;
 
 private:
-    void OnCreate() override;
-    void OnEnable() override { Run(BuildWhenRaceIsUp()); }
+    void OnEnable() override;
 
     Routine BuildWhenRaceIsUp();
     void PlacePoles();

@@ -112,6 +112,13 @@ private:
     void SetAnalyticsCup();
     void HandleGameStateChanged(GameState state);
     bool IsRacePassed() const;
+
+    void StartRaceAgain();
+    void GoOnToNextRace(const std::string& eventName);
+    void LeaveFor(Scene_Type scene);
+
+    /// While the next race is about to load, every other way out is closed.
+    Task nextRace_;
 };
 
 }  // namespace kd

@@ -75,5 +75,6 @@ private:
 void DefineRunCommands(Driver& driver);
 void DefineInputCommands(Driver& driver);
 void DefineCaptureCommands(Driver& driver);
+void DefineRaceCommands(Driver& driver);
 
 }  // namespace kd

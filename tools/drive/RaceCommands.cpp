@@ -1,0 +1,116 @@
+#include "bike/BikeControl.h"
+#include "drive/Driver.h"
+#include "foundation/GameStateController.h"
+#include "foundation/data/Data.h"
+#include "foundation/data/GameDataManager.h"
+#include "foundation/data/LevelTables.h"
+#include "foundation/data/PlayerNames.h"
+#include "progression/GameUnlockReward.h"
+#include "race/LevelSetup.h"
+#include "race/RaceManager.h"
+#include "race/RankManager.h"
+#include "race/TrackPoint.h"
+#include "race/WaypointsSystem.h"
+#include "race/ai/OpponentTuning.h"
+
+namespace kd {
+namespace {
+
+constexpr int MostOpponents = 11;
+constexpr int MostLaps = 99;
+
+/// The bike that the career has given the player by this level.
+int BikeAt(int level) {
+    int bike = 0;
+    for (const auto& reward : GameUnlockReward::Rewards) {
+        if (reward.level < level) bike = reward.bike;
+    }
+    return bike;
+}
+
+TrackNames ReadTrack(Arguments& arguments) {
+    const std::string word = arguments.Word();
+    if (!std::isdigit(word[0])) return Arguments::Named<TrackNames>(word);
+    return TrackNames(Arguments(word).Integer(0, int(ValuesOf<TrackNames>().size()) - 1));
+}
+
+void SetUpPractice(const levelData& practice, int level) {
+    SetUpLevel(practice);
+    auto& race = Shared<GameplayData>();
+    race.gameMode = GameModes::PRACTICE;
+    race.CurrentMode = Modes::QUICKRACE;
+    race.CurrentLevel = level;
+    race.TotalModeLevels = 1;
+    race.CurrentAnalyticsTrophieCup = CupOfLevel(level);
+    race.coinsReward = race.tournamentPassesReward = race.LevelReward = 0;
+    race.IsTutorial = false;
+
+    auto& game = Shared<GameData>();
+    game.CurrentGameModeStats = std::make_shared<NewModeStats>(NewModeStats{.gameMode = GameModes::PRACTICE});
+    game.Current_SceneType = Scene_Type::Tarmix_Gameplay;
+    Data::CurBikeIndex = BikeAt(level);
+    Shared<OpponentTuning>().shared.SetAICurve(CupOfLevel(level));
+    Shared<PlayerNames>().GenerateNames();
+}
+
+void Race(Driver& driver, Arguments& arguments, JsonWriter&) {
+    levelData practice;
+    practice.TrackName = ReadTrack(arguments);
+    practice.trackDirection = TrackDirection(arguments.Choice({"forward", "backward"}));
+    practice.NumberOfOpponents = arguments.Integer(0, MostOpponents);
+    practice.NumberOfLaps = float(arguments.Integer(1, MostLaps));
+    const int level = arguments.Integer(0, int(Shared<CampaignModeDetails>().LevelsData.size()) - 1);
+    const Objective finish{.Title = "Finish", .Description = "PRACTICE", .SuccessValue = practice.NumberOfLaps};
+    practice.levelObjectives = {std::make_shared<LevelObjective>(finish)};
+
+    const auto isStarted = [] { return GameDataManager::instance && GameDataManager::instance->IsReady(); };
+    if (!driver.RunUntil(isStarted, 30)) throw std::runtime_error("the game has not started up");
+
+    // The data is written as the scene loads, so that nothing in the old one can change it again.
+    const auto load = Scenes::Load(NameOf(Scene_Type::Tarmix_Gameplay));
+    if (WaypointsSystem::instance) WaypointsSystem::instance->IsTrackingRanking = false;
+    if (RaceManager::instance) RaceManager::instance->timerIsRunning = false;
+    GameStateController::Instance->ChangeGameState(GameState::LOADING);
+    driver.RunUntil([&] { return load->progress > 0; }, 5);
+    SetUpPractice(practice, level);
+    driver.RunUntil([&] { return load->isDone; }, 5);
+}
+
+void WriteRacer(JsonWriter& answer, const SceneObject& bike, bool isPlayer) {
+    const auto& tracker = bike.Get<TrackPoint>();
+    const auto& control = bike.Get<BikeControl>();
+    const Vec3 position = bike.Position();
+    answer.BeginObject();
+    answer.Field("name", tracker.playerName);
+    answer.Field("player", isPlayer);
+    answer.Field("rank", RankManager::instance->GetPlayerRank(tracker.playerName));
+    answer.Field("lap", tracker.lapsCompleted);
+    answer.Field("waypoint", tracker.activeWaypointIndex);
+    answer.Field("speed", control.speed);
+    answer.Field("position", std::array{position.x, position.y, position.z});
+    answer.Field("finished", tracker.isLapCompleted);
+    answer.Field("eliminated", control.IsEliminated);
+    answer.Field("crashed", control.crash);
+    answer.Field("time", tracker.myTime);
+    answer.EndObject();
+}
+
+void Racers(Driver&, Arguments&, JsonWriter& answer) {
+    answer.Key("racers");
+    answer.BeginArray();
+    if (const RaceManager* race = RaceManager::instance.Get()) {
+        for (const auto& bike : race->motorBikes) {
+            if (bike) WriteRacer(answer, *bike, bike == race->motorBikes.front());
+        }
+    }
+    answer.EndArray();
+}
+
+}  // namespace
+
+void DefineRaceCommands(Driver& driver) {
+    driver.Define("race", Race);
+    driver.Define("racers", Racers);
+}
+
+}  // namespace kd
