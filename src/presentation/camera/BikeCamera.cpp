@@ -1,0 +1,158 @@
+#include "presentation/camera/BikeCamera.h"
+
+#include "bike/BikeControl.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "presentation/camera/CameraShakeHandler.h"
+#include "presentation/camera/DynamicCamera.h"
+#include "race/ai/BikeAIDriver.h"
+
+namespace kd {
+
+namespace {
+
+constexpr float TopSpeedWidening = 15;  // degrees of field of view
+constexpr float StreaksFromSpeed = 80;  // km/h
+constexpr float StreakSpeedShare = 0.3f;
+constexpr float EaseRate = 5;  // of the sway and of the turn to an on-bike spot, a second
+constexpr float SwayShare = 0.1f;
+constexpr float RestForce = 500000;
+constexpr float RestCoolDown = 2;
+
+}  // namespace
+
+void BikeCamera::OnEnable() { Listen(OnCutSceneEndedEvent.GameEvent, &BikeCamera::HandleOnCutSceneEndedEvent); }
+
+void BikeCamera::AssignBikeTarget(SceneObject& playerTransform, SceneObject& biker) {
+    targetPlayerTransform = target = playerTransform;
+    BikerMan = biker;
+    targetPlayerRootBone = biker.Child(1);
+    DynamicCamera::Instance->playerTransform = playerTransform;
+    SetInitialCameraValues();
+}
+
+void BikeCamera::SetInitialCameraValues() {
+    bikeScript = target->Get<BikeControl>();
+    _camera = Object().Get<Camera>();
+    myRigidbody = target->Get<RigidBody>();
+    cameraSwitchView = bikeScript->bikeSetting.cameraSwitchView;
+    BikerMan = bikeScript->bikeSetting.bikerMan;
+    CameraShakeEffect = Object().Get<CameraShakeHandler>();
+    // Behind the bike from the first frame, whichever way the grid faces.
+    Object().SetEulerAngles({Angle, target->EulerAngles().y, 0});
+    ShowCameras(false);
+    _speedParticles->Play();
+}
+
+void BikeCamera::ShowCameras(bool show) {
+    _camera->SetEnabled(show);
+    _ui_camera->SetEnabled(show);
+}
+
+void BikeCamera::HandleOnCutSceneEndedEvent() {
+    ShowCameras(true);
+    _camera->farClip = gameplayData.qualitySetting.CurrentQuality == Quality::Low ? 1000 : 2000;
+}
+
+void BikeCamera::ChangeCameraView() {
+    if (CurrentCameraViewIndex < int(cameraSwitchView.size()) - 1) {
+        Log::Info("CurrentCameraViewIndex {}", CurrentCameraViewIndex);
+        CurrentCameraViewIndex = CurrentCameraViewIndex == 1 ? 0 : CurrentCameraViewIndex + 1;
+    } else if (bikeScript->isAIPlayer) {
+        TakeTracksideSpot();
+    } else {
+        CurrentCameraViewIndex = 0;
+    }
+    if (IsChaseView()) ZDistance = CurrentCameraViewIndex == 0 ? NearChaseDistance : FarChaseDistance;
+    _camera->fieldOfView = baseFieldOfView;
+}
+
+void BikeCamera::TakeTracksideSpot() {
+    _speedParticles->Stop();
+    const auto* driver = bikeScript->Object().FindInChildren<BikeAIDriver>(true);
+    if (SceneObject* spot = driver ? driver->GetRandomTrackCameraView() : nullptr) {
+        cameraTarget = spot;
+    } else {
+        Log::Info("cameraTarget Null !!! the bike has passed no camera spot");
+    }
+    customTrackCameraViewsEnabled = true;
+}
+
+void BikeCamera::OnFrame() {
+    if (!targetPlayerRootBone || !target || !BikerMan || !bikeScript) return;
+    const BikeControl& bike = *bikeScript;
+    const Input& input = Shared<Input>();
+
+    target = bike.crash ? targetPlayerRootBone : targetPlayerTransform;
+    ShouldRotate = bike.VerifyShouldRotateConditions();
+    if (input.WasPressed(Key::G)) RestBike();
+    restTime = MoveTowards(restTime, 0, Time::Delta());
+    CameraShakeEffect->ShakeIsActive = (bike.speed > bike.HighSpeed && CurrentCameraViewIndex == 0) || bike.RaceCompleted;
+    SetParticleSpeed();
+    if (IsChaseView()) _camera->fieldOfView = baseFieldOfView + TopSpeedWidening * bike.speedToMaxSpeedRatio();
+    RotationOffset.y = bike.Backward && bike.BikeInput->accel <= -1 ? 180 : 0;
+    RotationOffset.x = bike.IsShifting ? 0 : Angle;
+    if (input.WasPressed(Key::C)) ChangeCameraView();
+
+    try {
+        Place();
+    } catch (const std::logic_error& error) {
+        Log::Info("cameraTarget Null:: {}", error.what());
+    }
+}
+
+void BikeCamera::SetParticleSpeed() {
+    if (ControlParticlesManually) return;
+    const bool fast = bikeScript->speed > StreaksFromSpeed && !customTrackCameraViewsEnabled;
+    _speedParticles->startSpeed = fast ? bikeScript->speed * StreakSpeedShare : 0;
+}
+
+void BikeCamera::Place() {
+    SceneObject& self = Object();
+    if (bikeScript->crash) {
+        self.LookAt(BikerMan->Position());
+    } else if (IsChaseView()) {
+        Chase();
+    } else if (!customTrackCameraViewsEnabled) {
+        const SceneObject& spot = *cameraSwitchView.at(CurrentCameraViewIndex - 1);
+        self.SetPose(spot.Position(), Lerp(self.Rotation(), spot.Rotation(), EaseRate * Time::Delta()));
+    } else if (cameraTarget) {
+        self.SetPosition(cameraTarget->Position());
+        self.LookAt(target->Position());
+    }
+}
+
+void BikeCamera::Chase() {
+    SceneObject& self = Object();
+    const float dt = Time::Delta();
+    if (ShouldRotate) {
+        const Vec3 from = self.EulerAngles();
+        const Vec3 to = target->EulerAngles() + Vec3(RotationOffset);
+        const float pitch = SmoothDampAngle(from.x, to.x, xVelocity, smooth, dt);
+        const float yaw = SmoothDampAngle(from.y, to.y, yVelocity, smooth, dt);
+        if (std::isfinite(pitch) && std::isfinite(yaw)) self.SetEulerAngles({pitch, yaw, 0});
+    }
+    direction = self.LocalRotation() * -WorldForward * ZDistance;
+
+    const float sway = SwayShare * bikeScript->BikeInput->steer * (bikeScript->speedToMaxSpeedRatio() + 0.1f);
+    PositionOffset.x = Lerp(PositionOffset.x, -direction.z * sway, EaseRate * dt);
+    PositionOffset.z = Lerp(PositionOffset.z, direction.x * sway, EaseRate * dt);
+    self.SetPosition(target->Position() + PositionOffset + direction);
+}
+
+void BikeCamera::RestBike() {
+    if (restTime != 0) return;
+    myRigidbody->AddForce(WorldUp * RestForce);
+    myRigidbody->MoveRotation(Euler(0, Object().EulerAngles().y, 0));
+    restTime = RestCoolDown;
+}
+
+float BikeCamera::AdjustLineOfSight(Vec3 from, Vec3 towards) const {
+    const auto hit = Shared<Physics>().Raycast(from, towards, rayDistance, lineOfSightMask);
+    return hit ? hit->distance : PositionOffset.z;
+}
+
+}  // namespace kd
