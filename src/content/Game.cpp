@@ -14,6 +14,7 @@
 #include "foundation/data/TracksDescriptions.h"
 #include "platform/scene/Scene.h"
 #include "presentation/audio/Sound_Events.h"
+#include "presentation/quality/LightData.h"
 
 namespace kd {
 namespace {
@@ -28,7 +29,7 @@ void LoadDesignerData() {
     Load<CampaignModeDetails, ChampionModeLevelData, EliminationModeLevelData, SeasonpassSaveStatus>();
     Load<KnockOutLevelData, QuickRaceLevelData, CarrierLevelsData, TimeAttackLevelData, ModesData>();
     Load<TracksDescriptions, CountriesCollction, NameGenerator::NameUtility::NamesList>();
-    Load<Sound_Events>();
+    Load<LightData, Sound_Events>();
 }
 
 void Register(Scene_Type scene, Scenes::Builder builder) {

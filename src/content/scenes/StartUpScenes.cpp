@@ -11,6 +11,8 @@
 #include "foundation/data/FuelSystemManager.h"
 #include "foundation/data/GameDataManager.h"
 #include "foundation/data/PlayerSessionManager.h"
+#include "presentation/quality/QualityControl.h"
+#include "presentation/quality/QualityHandler.h"
 
 namespace kd {
 namespace {
@@ -24,6 +26,8 @@ void AddServices(Scene& scene) {
     scene.AddObject("GameDataManager").Add<GameDataManager>();
     scene.AddObject("FuelSystemManager").Add<FuelSystemManager>();
     scene.AddObject("PlayerSessionManager").Add<PlayerSessionManager>();
+    scene.AddObject("QualityControl").Add<QualityControl>();
+    scene.AddObject("QualityHandler").Add<QualityHandler>();
 }
 
 }  // namespace

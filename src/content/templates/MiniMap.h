@@ -5,8 +5,8 @@
 
 namespace kd {
 
-/// Adds a camera that looks down on a plan of the current track and on a dot for each rider, and returns its picture:
-/// a square, clear but for those, with the player in the middle and heading up.
+/// Adds a camera that looks down on the mini-map layer and on a mark for each rider, and returns its picture:
+/// a square, clear but for those, with the player near the middle and heading up.
 TexturePtr BuildMiniMap(Scene& scene);
 
 }  // namespace kd

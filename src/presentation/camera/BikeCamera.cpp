@@ -24,7 +24,9 @@ constexpr float RestCoolDown = 2;
 
 }  // namespace
 
-void BikeCamera::OnEnable() { Listen(OnCutSceneEndedEvent.GameEvent, &BikeCamera::HandleOnCutSceneEndedEvent); }
+void BikeCamera::OnEnable() {
+    Listen(OnCutSceneEndedEvent.GameEvent, &BikeCamera::HandleOnCutSceneEndedEvent);
+}
 
 void BikeCamera::AssignBikeTarget(SceneObject& playerTransform, SceneObject& biker) {
     targetPlayerTransform = target = playerTransform;
@@ -90,7 +92,8 @@ void BikeCamera::OnFrame() {
     ShouldRotate = bike.VerifyShouldRotateConditions();
     if (input.WasPressed(Key::G)) RestBike();
     restTime = MoveTowards(restTime, 0, Time::Delta());
-    CameraShakeEffect->ShakeIsActive = (bike.speed > bike.HighSpeed && CurrentCameraViewIndex == 0) || bike.RaceCompleted;
+    CameraShakeEffect->ShakeIsActive =
+        (bike.speed > bike.HighSpeed && CurrentCameraViewIndex == 0) || bike.RaceCompleted;
     SetParticleSpeed();
     if (IsChaseView()) _camera->fieldOfView = baseFieldOfView + TopSpeedWidening * bike.speedToMaxSpeedRatio();
     RotationOffset.y = bike.Backward && bike.BikeInput->accel <= -1 ? 180 : 0;
