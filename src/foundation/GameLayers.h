@@ -16,7 +16,7 @@ inline constexpr Layer MiniMap{7};
 /// The riders' knee triggers, which meet the ground and nothing else.
 inline constexpr Layer Knee{12};
 /// Drawn over the race by the race camera's second camera.
-inline constexpr Layer CameraEffects{12};
+inline constexpr Layer CameraEffects{13};
 
 }  // namespace kd::layers
 
