@@ -8,12 +8,13 @@
 namespace kd {
 
 class AIBikeControlInput;
+class AudioSource;
 class BikeCamera;
 class BikeControlInput;
 class BikeRagdollHandler;
-class GameplayData;
 class RigidBody;
 class WheelCollider;
+struct GameplayData;
 struct WheelHit;
 enum class ControlMode;
 
@@ -30,6 +31,11 @@ struct WheelComponent {
     float pos_y = 0;
 };
 
+struct WheelDust {
+    Ref<ParticleSystem> particles;
+    Ref<AudioSource> sound;
+};
+
 /// The motorbike of every racer: engine, gearbox, brakes, boost and steering on two wheel colliders, and the bike's
 /// part in a race. The body itself stays upright; the lean and the wheelie are only seen. Speeds are in km/h.
 class BikeControl : public Component, public IMotorFinishRace, public IMotorDriving, public ILapSystem {
@@ -44,7 +50,8 @@ public:
     BikeWheels bikeWheels;
     BikeLights bikeLights;
     BikeParticles bikeParticles;
-    std::array<Ref<SceneObject>, 4> Particle;
+    /// By wheel; made when the wheel first needs it.
+    std::array<WheelDust, 2> Particle;
     BikeSetting bikeSetting;
     std::array<WheelComponent, 2> wheels;  // front, rear
 
@@ -198,7 +205,8 @@ private:
     // BikeControlEffects.cpp
     void StopParticles();
     void UpdateBrakeLights();
-    void UpdateIdleSmoke();
+    void SetFlames(bool burning);
+    void UpdateExhaust();
     void UpdateWheelEffects(int index, const WheelHit& hit);
     void StopDust(int index);
 

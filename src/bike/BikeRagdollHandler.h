@@ -51,6 +51,11 @@ public:
     static float randomValue();
 
 private:
+    struct Limb {
+        Ref<RigidBody> body;
+        Pose rest;  // under its parent
+    };
+
     void OnCreate() override;
     void OnDisable() override;
     void OnFrame() override;
@@ -60,14 +65,15 @@ private:
     Layer RidingLayer() const;
     Routine Respawn(float delay);
     void PlaceBikeAt(SceneObject& point);
+    Pose PoseBefore(const SceneObject& point) const;
     Routine Blink();
+    Routine ShowOneByOne(bool shown);
     Routine RemoveEliminated();
 
     Ref<Animator> animator_;
-    std::vector<Ref<RigidBody>> limbs_;
+    std::vector<Limb> limbs_;
     std::vector<Ref<Collider>> limbColliders_;
     Pose gridSlot_;
-    float rideHeight_ = 0;
     bool respawnPending_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "content/Game.h"
 
 #include "content/scenes/StartUpScenes.h"
+#include "content/templates/BikeTuning.h"
 #include "foundation/Scene_Type.h"
 #include "foundation/data/BikePersistentData.h"
 #include "foundation/data/BikerPersistentData.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/Scene.h"
 #include "presentation/audio/Sound_Events.h"
 #include "presentation/quality/LightData.h"
+#include "race/ai/OpponentTuning.h"
 
 namespace kd {
 namespace {
@@ -30,6 +32,7 @@ void LoadDesignerData() {
     Load<KnockOutLevelData, QuickRaceLevelData, CarrierLevelsData, TimeAttackLevelData, ModesData>();
     Load<TracksDescriptions, CountriesCollction, NameGenerator::NameUtility::NamesList>();
     Load<LightData, Sound_Events>();
+    Load<BikeTunings, OpponentTuning>();
 }
 
 void Register(Scene_Type scene, Scenes::Builder builder) {

@@ -1,4 +1,5 @@
 #include "bike/BikeControl.h"
+#include "drive/Autopilot.h"
 #include "drive/Driver.h"
 #include "foundation/GameStateController.h"
 #include "foundation/data/Data.h"
@@ -111,6 +112,12 @@ void Racers(Driver&, Arguments&, JsonWriter& answer) {
 void DefineRaceCommands(Driver& driver) {
     driver.Define("race", Race);
     driver.Define("racers", Racers);
+
+    const auto autopilot = std::make_shared<Autopilot>();
+    driver.beforeFrame.Subscribe(driver, [autopilot] { autopilot->Ride(); });
+    driver.Define("autopilot", [autopilot](Driver&, Arguments& arguments, JsonWriter&) {
+        autopilot->SetEngaged(arguments.Choice({"off", "on"}) == 1);
+    });
 }
 
 }  // namespace kd

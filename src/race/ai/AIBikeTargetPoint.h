@@ -4,7 +4,7 @@
 
 namespace kd {
 
-class SpriteRenderer;
+class WorldSprite;
 
 /// The trigger volume on a waypoint, from fence to fence. It tells a computer driver that it has reached its target,
 /// and is where a crashed bike is put back. It faces the circuit's forward direction, whichever way the race runs.
@@ -15,7 +15,7 @@ public:
     Ref<SceneObject> rightPoint;
     Ref<SceneObject> leftPointCameraView;
     Ref<SceneObject> rightPointCameraView;
-    Ref<SpriteRenderer> arrowPointer;
+    Ref<WorldSprite> arrowPointer;
     // Where a track's builder puts the side markers and the camera spots.
     float childDistance = 5;
     float cornerDistance = 30;
