@@ -21,6 +21,8 @@ public:
     float volume = 1;
     float pitch = 1;
     bool mute = false;
+    /// Neither the listener's volume nor its pause applies.
+    bool ignoresListener = false;
 
     AudioSource();
 

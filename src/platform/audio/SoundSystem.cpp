@@ -27,6 +27,10 @@ float Scatter(std::uint32_t run) {
     return float(std::fmod(run * std::numbers::phi, 1.0));
 }
 
+bool ObeysListener(const Playback& playback) {
+    return playback.source && !playback.source->ignoresListener;
+}
+
 float PitchOf(const Playback& playback) {
     if (playback.source) return std::max(playback.source->pitch, LowestPitch);
     return 1 + playback.event->detune * (2 * Scatter(playback.run) - 1);
@@ -108,7 +112,7 @@ SoundSystem::BusState SoundSystem::Combined(const std::string& bus) const {
 bool SoundSystem::IsHeld(const Playback& playback) const {
     if (!playback.event || playback.paused || suspended_ || inBackground_) return true;
     if (eventsPaused && !playback.event->ignoresPause) return true;
-    return (listenerPaused && playback.source) || Combined(playback.event->bus).paused;
+    return (listenerPaused && ObeysListener(playback)) || Combined(playback.event->bus).paused;
 }
 
 Pose SoundSystem::Ears() const {
@@ -121,7 +125,8 @@ void SoundSystem::Sound(const Playback& playback, const Pose& ears) {
     const SoundEvent& event = *playback.event;
     const BusState bus = Combined(event.bus);
     float gain = bus.muted ? 0 : bus.volume * playback.volume * playback.level;
-    if (const AudioSource* source = playback.source.Get()) gain *= source->mute ? 0 : source->volume * listenerVolume;
+    if (const AudioSource* source = playback.source.Get()) gain *= source->mute ? 0 : source->volume;
+    if (ObeysListener(playback)) gain *= listenerVolume;
 
     Voice voice{.loop = event.loop, .offset = playback.elapsed};
     if (event.range.IsPositioned()) {

@@ -77,7 +77,7 @@ TEST_F(AudioTest, EachControlGovernsOnlyItsOwnSounds) {
     Started(ToneEvent("event:/A", Tones[0], "bus:/Music"));
     Started(ToneEvent("event:/B", Tones[1], "bus:/Music/Menu"));
     Started(ToneEvent("event:/C", Tones[2], "bus:/MusicBox"));
-    Spawn<AudioSource>([&](AudioSource& source) {
+    auto& plain = Spawn<AudioSource>([&](AudioSource& source) {
         source.clip = AudioClip::FromSamples(Tone(Tones[3] / 2));
         source.pitch = 2;
         source.loop = source.playOnStart = true;
@@ -98,6 +98,13 @@ TEST_F(AudioTest, EachControlGovernsOnlyItsOwnSounds) {
         {"master", [](bool on) { Audio::GetBus("bus:/").SetVolume(on ? 0.25f : 1); }, {0.25f, 0.25f, 0.25f, 0.25f}},
         {"listener volume", [](bool on) { Audio::SetListenerVolume(on ? 0 : 1); }, {1, 1, 1, 0}},
         {"listener pause", Audio::SetListenerPaused, {1, 1, 1, 0}},
+        {"listener ignored",
+         [&](bool on) {
+             plain.ignoresListener = on;
+             Audio::SetListenerPaused(on);
+             Audio::SetListenerVolume(on ? 0 : 1);
+         },
+         {1, 1, 1, 1}},
         {"pause", Audio::PauseAllEvents, {}},
         {"suspension", Audio::SuspendMixer, {}},
         {"background", [&](bool on) { engine->SetPaused(on); }, {}},
