@@ -22,7 +22,8 @@ enum class ModelUse { Showroom, Player, Opponent };
 struct BikeModel {
     SceneObject* mainBody = nullptr;  // leans, about the line of the tyres
     SceneObject* bikeMesh = nullptr;  // under mainBody; pitches about the rear tyre, and carries the rider
-    SceneObject* looks = nullptr;     // under bikeMesh; holds all that is drawn of the bike and nothing else
+    SceneObject* frame = nullptr;     // under bikeMesh; the model's own frame
+    SceneObject* looks = nullptr;     // under frame; holds all that is drawn of the bike and nothing else
     SceneObject* steer = nullptr;     // turns about its own y axis
     /// Free to move and to carry colliders. The wheels that are drawn follow them, as far as the fork allows.
     SceneObject* axleFront = nullptr;
