@@ -25,8 +25,6 @@ private:
 
     void HandleCutSceneStarted();
     void HandleCutSceneEnded();
-
-    Random random_;
 };
 
 }  // namespace kd

@@ -28,31 +28,21 @@ void MeshRenderer::Submit(DrawQueue& queue) {
     queue.Add({.mesh = shape, .material = material.get(), .pose = pose, .box = box, .takesLamps = !horizon});
 }
 
-void SkinnedMeshRenderer::Bind(const std::vector<SceneObject*>& bones) {
-    if (bones.size() > MaxBones) throw Fault(fmt::format("{} has more than {} bones", Object().name, MaxBones));
-    bones_.assign(bones.begin(), bones.end());
-    meshToBone_.clear();
-    for (const SceneObject* bone : bones) {
-        meshToBone_.push_back(glm::inverse(bone->WorldMatrix()) * Object().WorldMatrix());
-    }
-}
-
 void SkinnedMeshRenderer::Submit(DrawQueue& queue) {
-    // How far the skin may stand out from the joints, as a share of the mesh's diagonal.
-    constexpr float SkinReach = 0.25f;
+    // How far a pose may reach from the figure's middle, as a share of the mesh's diagonal.
+    constexpr float PoseReach = 0.65f;
 
     const Mesh* shape = MeshFor(queue);
     if (!shape) return;
-    if (bones_.empty() || shape->Data().skin.empty()) return MeshRenderer::Submit(queue);
+    if (!poseBones || shape->Data().skin.empty()) return MeshRenderer::Submit(queue);
 
-    Bounds joints;
-    for (const auto& bone : bones_) joints.Include(bone->Position());
-    const float reach = SkinReach * glm::length(Transformed(shape->Box(), Object().WorldMatrix()).Size());
-    const Bounds box{joints.min - reach, joints.max + reach};
+    const Vec3 middle = (distanceAnchor ? *distanceAnchor : Object()).Position();
+    const float reach = PoseReach * glm::length(shape->Box().Size() * Object().WorldScale());
+    const Bounds box{middle - reach, middle + reach};
     if (!queue.Sees(box)) return;
 
-    palette_.resize(bones_.size());
-    for (std::size_t i = 0; i < bones_.size(); ++i) palette_[i] = bones_[i]->WorldMatrix() * meshToBone_[i];
+    poseBones(palette_);
+    if (palette_.size() > MaxBones) throw Fault(fmt::format("{} has more than {} bones", Object().name, MaxBones));
     queue.Add({.mesh = shape, .material = material.get(), .bones = palette_, .box = box, .takesLamps = true});
 }
 

@@ -44,13 +44,13 @@ public:
 
     using MeshRenderer::MeshRenderer;
 
-    /// Takes the bones' present poses, relative to this object, as those in which the mesh was modelled.
-    void Bind(const std::vector<SceneObject*>& bones);
+    /// Fills in, for each bone, the matrix from the mesh as it was modelled to the world. Called only when the mesh may
+    /// be seen, which is judged by the `distanceAnchor`: that should stay near the figure's middle.
+    std::function<void(std::vector<Mat4>&)> poseBones;
+
     void Submit(DrawQueue& queue) override;
 
 private:
-    std::vector<Ref<SceneObject>> bones_;
-    std::vector<Mat4> meshToBone_;
     std::vector<Mat4> palette_;
 };
 
