@@ -23,6 +23,15 @@ namespace {
 const Vec3 KneeDown{0.62f, 0.68f, -0.2f};
 constexpr float KneeReach = 0.1f;
 
+/// Each on-bike view as its eye and what it looks at. The second is the cockpit, which the meters are shown in.
+const std::array<std::pair<Vec3, Vec3>, 7> CameraSpots{{{{0, 1.9f, -1.8f}, {0, 1, 6}},
+                                                       {{0, 1.44f, 0.5f}, {0, 0.3f, 5}},
+                                                       {{0.5f, 1.3f, 2.4f}, {0, 0.85f, 0}},
+                                                       {{0.55f, 0.8f, -1.5f}, {0.2f, 0.7f, 3}},
+                                                       {{-0.75f, 1.45f, -2.0f}, {0, 0.8f, 1}},
+                                                       {{-0.5f, 0.8f, 0.2f}, {-0.1f, 0.5f, 4}},
+                                                       {{0, 1.5f, 1.7f}, {0, 1.2f, 0}}}};
+
 void BindModel(BikeControl& control, const RaceBikeLooks& looks) {
     const BikeModel& bike = looks.bike;
     control.bikeWheels.wheels = {bike.wheelFront, bike.wheelBack, bike.axleFront, bike.axleBack};
@@ -32,11 +41,9 @@ void BindModel(BikeControl& control, const RaceBikeLooks& looks) {
     setting.bikeSteer = bike.steer;
     setting.bikerMan = looks.rider.root;
 
-    const auto spot = [&](const char* name, Vec3 eye, Vec3 lookAt) -> Ref<SceneObject> {
-        return bike.frame->AddChild(name, eye, LookRotation(lookAt - eye));
-    };
-    setting.cameraSwitchView = {spot("TailView", {0, 1.9f, -1.8f}, {0, 1, 6}), spot("CockpitView", {0, 1.42f, 0.52f}, {0, 0.6f, 5}),
-                                spot("FrontView", {1.0f, 1.15f, 2.5f}, {0, 0.85f, 0})};
+    for (const auto& [eye, lookAt] : CameraSpots) {
+        setting.cameraSwitchView.emplace_back(bike.frame->AddChild("CameraSpot", eye, LookRotation(lookAt - eye)));
+    }
 }
 
 void AddLightAndParticles(BikeControl& control, SceneObject& frame, const BikeShape& shape) {

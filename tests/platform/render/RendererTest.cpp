@@ -166,7 +166,9 @@ TEST_F(RendererTest, SkinFollowsItsBone) {
     mesh->Edit().skin.assign(4, {.bones = {1}});
     SceneObject& body = Scenes::Active().AddObject("Body", {0, 0, 5});
     SceneObject& limb = body.AddChild("Limb", {0, -1, 0});
-    body.Add<SkinnedMeshRenderer>(mesh, Unlit(colors::Red)).Bind({&body, &limb});
+    body.Add<SkinnedMeshRenderer>(mesh, Unlit(colors::Red)).poseBones = [&](std::vector<Mat4>& bones) {
+        bones = {body.WorldMatrix(), limb.WorldMatrix() * PoseMatrix({0, 1, 0})};
+    };
     EXPECT_THAT(SeenAt({0, 0, 5}), LooksLike(colors::Red));
     limb.SetLocalEulerAngles({0, 0, -90});
     EXPECT_THAT(SeenAt({0, 0, 5}), LooksLike(Background));
