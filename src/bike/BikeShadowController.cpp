@@ -33,7 +33,8 @@ void BikeShadowController::HandleFakeShadowOnGraphicUpdate(DeviceTier tier) {
 void BikeShadowController::OnFrame() {
     if (!IsLowTier()) return;
     ChooseTargets();
-    shadowQuad->SetLocalPosition(Lerp(shadowQuad->LocalPosition(), targetPosition_, Time::Delta() * horizontalMoveSpeed));
+    shadowQuad->SetLocalPosition(
+        Lerp(shadowQuad->LocalPosition(), targetPosition_, Time::Delta() * horizontalMoveSpeed));
     shadowQuad->SetLocalScale(Lerp(shadowQuad->LocalScale(), targetScale_, Time::Delta() * returnSpeed));
 }
 

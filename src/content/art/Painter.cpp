@@ -1,5 +1,7 @@
 #include "content/art/Painter.h"
 
+#include "platform/text/Font.h"
+
 namespace kd {
 namespace {
 
@@ -159,6 +161,18 @@ void Painter::StrokeArc(Vec2 centre, float radius, float fromDegrees, float toDe
         points.push_back(centre + radius * Vec2(std::sin(angle), -std::cos(angle)));
     }
     StrokePath(points, width, paint);
+}
+
+void Painter::Text(const Font& font, std::string_view text, Rect box, const Paint& paint) {
+    const Rect ink = font.InkBounds(text);
+    if (ink.width <= 0) return;
+    const int pixelsPerEm = std::max(int(std::min(box.height / font.CapHeight(), box.width / ink.width)), 1);
+    const Bitmap letters = font.Render(text, pixelsPerEm, 0);
+    const float inkAboveMiddle = (ink.Max().y - font.CapHeight() / 2) * float(pixelsPerEm);
+    const Vec2 corner = glm::round(box.Center() - Vec2(float(letters.width) / 2, inkAboveMiddle));
+    ForEachPixel({corner.x, corner.y, float(letters.width), float(letters.height)}, [&](int x, int y, Vec2 place) {
+        Blend(x, y, paint.At(place), letters.At(x - int(corner.x), y - int(corner.y)).ToColor().a);
+    });
 }
 
 void Painter::Draw(const Bitmap& source, Rect box, Color tint) {

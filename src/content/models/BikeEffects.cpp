@@ -15,7 +15,9 @@ TexturePtr Spot(const std::string& name, float (*alpha)(Vec2)) {
     return CachedModel(name, [alpha] {
         const auto paint = [alpha] {
             Painter painter(SpotSize, SpotSize);
-            painter.Apply([alpha](Vec2 place, Color) { return colors::White.WithAlpha(alpha(place * (2.0f / SpotSize) - 1.0f)); });
+            painter.Apply([alpha](Vec2 place, Color) {
+                return colors::White.WithAlpha(alpha(place * (2.0f / SpotSize) - 1.0f));
+            });
             return painter.Take();
         };
         return Texture::Lazy(paint, {.repeat = false});
@@ -24,7 +26,8 @@ TexturePtr Spot(const std::string& name, float (*alpha)(Vec2)) {
 
 TexturePtr Puff() {
     return Spot("puff", [](Vec2 place) {
-        return (1 - glm::smoothstep(0.1f, 0.95f, glm::length(place))) * (0.35f + noise::Fractal(place * 2.5f + 7.0f, 3));
+        return (1 - glm::smoothstep(0.1f, 0.95f, glm::length(place))) *
+               (0.35f + noise::Fractal(place * 2.5f + 7.0f, 3));
     });
 }
 
@@ -99,11 +102,12 @@ MeshRenderer& AddBlobShadow(SceneObject& object) {
         return Mesh::FromData(mesh.Take());
     });
     const MaterialPtr shade = CachedModel("blob", [] {
-        return MakeMaterial({.color = colors::Black.WithAlpha(0.6f),
-                             .texture = Spot("blob", [](Vec2 place) { return 1 - glm::smoothstep(0.25f, 1.0f, glm::length(place)); }),
-                             .shading = Shading::Unlit,
-                             .blend = Blend::Alpha,
-                             .decalLayer = 3});
+        return MakeMaterial(
+            {.color = colors::Black.WithAlpha(0.6f),
+             .texture = Spot("blob", [](Vec2 place) { return 1 - glm::smoothstep(0.25f, 1.0f, glm::length(place)); }),
+             .shading = Shading::Unlit,
+             .blend = Blend::Alpha,
+             .decalLayer = 3});
     });
     auto& renderer = object.Add<MeshRenderer>(quad, shade);
     renderer.castShadows = false;

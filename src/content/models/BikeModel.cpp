@@ -55,7 +55,9 @@ public:
     MaterialPtr Paintwork() const {
         const int pixelsPerMetre = use_ == ModelUse::Opponent ? 112 : 256;
         return Kept(fmt::format("bike {} paint {}", index_, pixelsPerMetre), [&] {
-            const auto paint = [design = design_, pixelsPerMetre] { return livery::PaintPicture(design, pixelsPerMetre); };
+            const auto paint = [design = design_, pixelsPerMetre] {
+                return livery::PaintPicture(design, pixelsPerMetre);
+            };
             return MakeMaterial({.texture = Texture::Lazy(paint, {.repeat = false}),
                                  .shading = Shading::Glossy,
                                  .smoothness = 0.8f,
@@ -130,8 +132,10 @@ BikeModel BuildBikeModel(SceneObject& root, int bikeIndex, ModelUse use, float r
     fitter.FitPart(*model.looks, "lamps", &BikeSculptor::Lamps, MakeMaterial({.shading = Shading::Unlit}));
     fitter.FitPart(*model.looks, "screen", &BikeSculptor::Screen, Glass());
     fitter.FitPart(fork, "fork", &BikeSculptor::Fork, paint);
-    fitter.FitPart(frontWheel, "front", [](BikeSculptor& sculptor) { return sculptor.Wheel(true); }, paint);
-    fitter.FitPart(rearWheel, "rear", [](BikeSculptor& sculptor) { return sculptor.Wheel(false); }, paint);
+    fitter.FitPart(
+        frontWheel, "front", [](BikeSculptor& sculptor) { return sculptor.Wheel(true); }, paint);
+    fitter.FitPart(
+        rearWheel, "rear", [](BikeSculptor& sculptor) { return sculptor.Wheel(false); }, paint);
     if (use == ModelUse::Opponent) fitter.FitDistantModel();
     if (use == ModelUse::Showroom) {
         fitter.FitPart(*model.looks, "stand", &BikeSculptor::PaddockStand, paint);

@@ -60,7 +60,8 @@ MeshData BikeSculptor::PaddockStand() {
     mesh_.Mirrored([&] {
         mesh_.Paint(Color::Hex(0xe03420));
         Pipe({{0.2f, 0.31f, z}, {0.22f, 0.16f, z - 0.06f}, {0.23f, 0.05f, z - 0.1f}}, 0.014f);
-        Pipe({{0.23f, 0.05f, z - 0.1f}, {0.22f, 0.03f, z - 0.36f}, {0.15f, 0.02f, z - 0.5f}, {0, 0.02f, z - 0.53f}}, 0.014f);
+        Pipe({{0.23f, 0.05f, z - 0.1f}, {0.22f, 0.03f, z - 0.36f}, {0.15f, 0.02f, z - 0.5f}, {0, 0.02f, z - 0.53f}},
+             0.014f);
         mesh_.Paint(finish::Rubber).Cylinder({0.24f, 0.045f, z - 0.1f}, {0.275f, 0.045f, z - 0.1f}, 0.045f, sides_);
         mesh_.Paint(finish::Steel).Cylinder({0.16f, 0.31f, z}, {0.22f, 0.31f, z}, 0.016f, sides_);
     });

@@ -102,9 +102,21 @@ BikeSculptor::Net BikeSculptor::ScreenLines() const {
 BikeSculptor::Net BikeSculptor::TailLines() const {
     const Net lines{
         {{0, 1.115f, -1.06f}, {0, 1.07f, -0.84f}, {0, 0.985f, -0.58f}, {0, 0.90f, -0.36f}, {0, 0.88f, -0.10f}},
-        {{0.045f, 1.11f, -1.055f}, {0.11f, 1.06f, -0.84f}, {0.15f, 0.975f, -0.58f}, {0.14f, 0.89f, -0.36f}, {0.11f, 0.87f, -0.10f}},
-        {{0.068f, 1.085f, -1.04f}, {0.14f, 1.03f, -0.83f}, {0.18f, 0.94f, -0.58f}, {0.155f, 0.85f, -0.36f}, {0.125f, 0.81f, -0.10f}},
-        {{0.045f, 1.035f, -1.01f}, {0.10f, 0.945f, -0.81f}, {0.13f, 0.835f, -0.57f}, {0.125f, 0.77f, -0.35f}, {0.115f, 0.73f, -0.10f}},
+        {{0.045f, 1.11f, -1.055f},
+         {0.11f, 1.06f, -0.84f},
+         {0.15f, 0.975f, -0.58f},
+         {0.14f, 0.89f, -0.36f},
+         {0.11f, 0.87f, -0.10f}},
+        {{0.068f, 1.085f, -1.04f},
+         {0.14f, 1.03f, -0.83f},
+         {0.18f, 0.94f, -0.58f},
+         {0.155f, 0.85f, -0.36f},
+         {0.125f, 0.81f, -0.10f}},
+        {{0.045f, 1.035f, -1.01f},
+         {0.10f, 0.945f, -0.81f},
+         {0.13f, 0.835f, -0.57f},
+         {0.125f, 0.77f, -0.35f},
+         {0.115f, 0.73f, -0.10f}},
     };
     return Moved(lines, [this](Vec3 point) { return shape_.Tail(point); });
 }
@@ -124,9 +136,21 @@ void BikeSculptor::AddTail() {
 
     const float rise = shape_.humpHeight;
     const Net hump{
-        {{0, 1.113f, -1.05f}, {0, 1.13f + rise * 0.7f, -0.88f}, {0, 1.125f + rise, -0.71f}, {0, 1.085f + rise, -0.615f}, {0, 0.96f, -0.565f}},
-        {{0.028f, 1.11f, -1.05f}, {0.06f, 1.115f + rise * 0.6f, -0.88f}, {0.085f, 1.10f + rise, -0.71f}, {0.09f, 1.06f + rise, -0.615f}, {0.075f, 0.955f, -0.56f}},
-        {{0.045f, 1.10f, -1.05f}, {0.098f, 1.06f, -0.87f}, {0.132f, 1.005f, -0.70f}, {0.145f, 0.975f, -0.61f}, {0.135f, 0.945f, -0.55f}},
+        {{0, 1.113f, -1.05f},
+         {0, 1.13f + rise * 0.7f, -0.88f},
+         {0, 1.125f + rise, -0.71f},
+         {0, 1.085f + rise, -0.615f},
+         {0, 0.96f, -0.565f}},
+        {{0.028f, 1.11f, -1.05f},
+         {0.06f, 1.115f + rise * 0.6f, -0.88f},
+         {0.085f, 1.10f + rise, -0.71f},
+         {0.09f, 1.06f + rise, -0.615f},
+         {0.075f, 0.955f, -0.56f}},
+        {{0.045f, 1.10f, -1.05f},
+         {0.098f, 1.06f, -0.87f},
+         {0.132f, 1.005f, -0.70f},
+         {0.145f, 0.975f, -0.61f},
+         {0.135f, 0.945f, -0.55f}},
     };
     Panel(Moved(hump, [this](Vec3 point) { return shape_.Tail(point); }), Coat::FromAbove);
     if (!shape_.tailFins) return;
@@ -149,11 +173,36 @@ void BikeSculptor::AddSeat() {
 
 void BikeSculptor::AddTank() {
     const Net basic{
-        {{0, 0.92f, -0.17f}, {0, 1.055f, -0.07f}, {0, 1.12f, 0.09f}, {0, 1.12f, 0.28f}, {0, 1.065f, 0.43f}, {0, 0.96f, 0.49f}},
-        {{0.05f, 0.915f, -0.17f}, {0.075f, 1.04f, -0.065f}, {0.11f, 1.10f, 0.09f}, {0.12f, 1.10f, 0.28f}, {0.10f, 1.05f, 0.42f}, {0.06f, 0.955f, 0.485f}},
-        {{0.09f, 0.89f, -0.16f}, {0.125f, 0.98f, -0.055f}, {0.185f, 1.035f, 0.10f}, {0.205f, 1.035f, 0.27f}, {0.165f, 0.995f, 0.41f}, {0.09f, 0.94f, 0.48f}},
-        {{0.11f, 0.85f, -0.16f}, {0.128f, 0.89f, -0.05f}, {0.155f, 0.93f, 0.10f}, {0.195f, 0.94f, 0.27f}, {0.175f, 0.92f, 0.41f}, {0.10f, 0.90f, 0.48f}},
-        {{0.115f, 0.78f, -0.16f}, {0.13f, 0.77f, -0.05f}, {0.145f, 0.79f, 0.10f}, {0.165f, 0.83f, 0.27f}, {0.16f, 0.85f, 0.41f}, {0.10f, 0.86f, 0.48f}},
+        {{0, 0.92f, -0.17f},
+         {0, 1.055f, -0.07f},
+         {0, 1.12f, 0.09f},
+         {0, 1.12f, 0.28f},
+         {0, 1.065f, 0.43f},
+         {0, 0.96f, 0.49f}},
+        {{0.05f, 0.915f, -0.17f},
+         {0.075f, 1.04f, -0.065f},
+         {0.11f, 1.10f, 0.09f},
+         {0.12f, 1.10f, 0.28f},
+         {0.10f, 1.05f, 0.42f},
+         {0.06f, 0.955f, 0.485f}},
+        {{0.09f, 0.89f, -0.16f},
+         {0.125f, 0.98f, -0.055f},
+         {0.185f, 1.035f, 0.10f},
+         {0.205f, 1.035f, 0.27f},
+         {0.165f, 0.995f, 0.41f},
+         {0.09f, 0.94f, 0.48f}},
+        {{0.11f, 0.85f, -0.16f},
+         {0.128f, 0.89f, -0.05f},
+         {0.155f, 0.93f, 0.10f},
+         {0.195f, 0.94f, 0.27f},
+         {0.175f, 0.92f, 0.41f},
+         {0.10f, 0.90f, 0.48f}},
+        {{0.115f, 0.78f, -0.16f},
+         {0.13f, 0.77f, -0.05f},
+         {0.145f, 0.79f, 0.10f},
+         {0.165f, 0.83f, 0.27f},
+         {0.16f, 0.85f, 0.41f},
+         {0.10f, 0.86f, 0.48f}},
     };
     const Net lines = Moved(basic, [this](Vec3 point) {
         return point + WorldUp * (shape_.tankHeight * InverseLerp(0.95f, 1.1f, point.y));
@@ -176,25 +225,61 @@ void BikeSculptor::AddNose() {
 void BikeSculptor::AddFairing() {
     const Net nose = NoseLines();
     const Path top{{0.19f, 0.87f, 0.18f}, {0.235f, 0.90f, 0.40f}, nose[4][0], nose[4][1], nose[4][2]};
-    const Path keel{{0.06f, 0.19f, -0.30f}, {0.10f, 0.17f, -0.05f}, {0.11f, 0.165f, 0.24f}, {0.09f, 0.17f, 0.43f}, {0.06f, 0.185f, 0.53f}};
-    const Path bilge{{0.14f, 0.24f, -0.35f}, {0.18f, 0.245f, -0.05f}, {0.195f, 0.25f, 0.24f}, {0.175f, 0.25f, 0.43f}, {0.13f, 0.25f, 0.515f}};
+    const Path keel{{0.06f, 0.19f, -0.30f},
+                    {0.10f, 0.17f, -0.05f},
+                    {0.11f, 0.165f, 0.24f},
+                    {0.09f, 0.17f, 0.43f},
+                    {0.06f, 0.185f, 0.53f}};
+    const Path bilge{{0.14f, 0.24f, -0.35f},
+                     {0.18f, 0.245f, -0.05f},
+                     {0.195f, 0.25f, 0.24f},
+                     {0.175f, 0.25f, 0.43f},
+                     {0.13f, 0.25f, 0.515f}};
     if (shape_.fairing == FairingStyle::Half) {
-        const Path crease{{0.23f, 0.83f, 0.16f}, {0.275f, 0.82f, 0.38f}, {0.295f, 0.82f, 0.57f}, {0.28f, 0.83f, 0.73f}, {0.225f, 0.84f, 0.86f}};
+        const Path crease{{0.23f, 0.83f, 0.16f},
+                          {0.275f, 0.82f, 0.38f},
+                          {0.295f, 0.82f, 0.57f},
+                          {0.28f, 0.83f, 0.73f},
+                          {0.225f, 0.84f, 0.86f}};
         Panel({top, crease}, Coat::FromTheSide, true);
-        Panel({crease, {{0.225f, 0.79f, 0.2f}, {0.255f, 0.69f, 0.37f}, {0.265f, 0.60f, 0.52f}, {0.255f, 0.68f, 0.62f}, {0.225f, 0.76f, 0.73f}}},
+        Panel({crease,
+               {{0.225f, 0.79f, 0.2f},
+                {0.255f, 0.69f, 0.37f},
+                {0.265f, 0.60f, 0.52f},
+                {0.255f, 0.68f, 0.62f},
+                {0.225f, 0.76f, 0.73f}}},
               Coat::FromTheSide, true);
-        const Path lip{{0.185f, 0.27f, -0.06f}, {0.2f, 0.30f, 0.08f}, {0.21f, 0.33f, 0.25f}, {0.2f, 0.37f, 0.40f}, {0.17f, 0.39f, 0.47f}};
-        const auto shortened = [](Vec3 point) { return Vec3(point.x, point.y, point.z < 0 ? 0.08f + point.z * 0.4f : point.z); };
+        const Path lip{{0.185f, 0.27f, -0.06f},
+                       {0.2f, 0.30f, 0.08f},
+                       {0.21f, 0.33f, 0.25f},
+                       {0.2f, 0.37f, 0.40f},
+                       {0.17f, 0.39f, 0.47f}};
+        const auto shortened = [](Vec3 point) {
+            return Vec3(point.x, point.y, point.z < 0 ? 0.08f + point.z * 0.4f : point.z);
+        };
         Panel({lip, Moved({bilge}, shortened)[0], Moved({keel}, shortened)[0]}, Coat::FromTheSide, true);
         return;
     }
 
-    const Path crease{{0.225f, 0.80f, 0.09f}, {0.28f, 0.81f, 0.33f}, {0.305f, 0.815f, 0.56f}, {0.29f, 0.82f, 0.73f}, {0.232f, 0.825f, 0.88f}};
-    const Path waist{{0.22f, 0.62f, 0.19f}, {0.258f, 0.61f, 0.33f}, {0.278f, 0.62f, 0.47f}, {0.262f, 0.65f, 0.58f}, {0.225f, 0.69f, 0.68f}};
-    const Path seam{{0.205f, 0.41f, -0.02f}, {0.228f, 0.415f, 0.18f}, {0.238f, 0.425f, 0.34f}, {0.22f, 0.44f, 0.45f}, {0.185f, 0.45f, 0.52f}};
+    const Path crease{{0.225f, 0.80f, 0.09f},
+                      {0.28f, 0.81f, 0.33f},
+                      {0.305f, 0.815f, 0.56f},
+                      {0.29f, 0.82f, 0.73f},
+                      {0.232f, 0.825f, 0.88f}};
+    const Path waist{{0.22f, 0.62f, 0.19f},
+                     {0.258f, 0.61f, 0.33f},
+                     {0.278f, 0.62f, 0.47f},
+                     {0.262f, 0.65f, 0.58f},
+                     {0.225f, 0.69f, 0.68f}};
+    const Path seam{{0.205f, 0.41f, -0.02f},
+                    {0.228f, 0.415f, 0.18f},
+                    {0.238f, 0.425f, 0.34f},
+                    {0.22f, 0.44f, 0.45f},
+                    {0.185f, 0.45f, 0.52f}};
     Panel({top, crease}, Coat::FromTheSide, true);
     Panel({crease, waist, seam}, Coat::FromTheSide, true);
-    Panel({{{0.16f, 0.31f, -0.29f}, seam[0], {0.236f, 0.423f, 0.27f}, seam[3], seam[4]}, bilge, keel}, Coat::FromTheSide, true);
+    Panel({{{0.16f, 0.31f, -0.29f}, seam[0], {0.236f, 0.423f, 0.27f}, seam[3], seam[4]}, bilge, keel},
+          Coat::FromTheSide, true);
     mesh_.Paint(finish::Plastic);
     if (Shows(Detail::Close)) Panel({keel, Keel(keel, 0.005f)}, Coat::None, true);
 }
@@ -203,13 +288,16 @@ void BikeSculptor::AddWings() {
     const float span = shape_.wingSpan;
     const auto section = [&](Vec3 at, Vec3 thickness, float chord) {
         const Vec3 along = Vec3(0, -0.3f, 1) * chord;
-        return Path{at + along * 0.5f, at + along * 0.15f + thickness, at - along * 0.5f, at + along * 0.15f - thickness};
+        return Path{at + along * 0.5f, at + along * 0.15f + thickness, at - along * 0.5f,
+                    at + along * 0.15f - thickness};
     };
     mesh_.Paint(finish::Carbon).Mirrored([&] {
         // A closed loop: out from the nose, down, and back to the fairing.
         const Vec3 up(0, 0.008f, 0), out(0.008f, 0, 0);
-        mesh_.Loft({section(shape_.Nose({0.17f, 0.875f, 0.93f}), up, 0.18f), section({0.26f + span, 0.885f, 0.83f}, up + out, 0.15f),
-                    section({0.26f + span * 0.85f, 0.79f, 0.77f}, out - up, 0.14f), section({0.25f, 0.77f, 0.72f}, -up, 0.15f)},
+        mesh_.Loft({section(shape_.Nose({0.17f, 0.875f, 0.93f}), up, 0.18f),
+                    section({0.26f + span, 0.885f, 0.83f}, up + out, 0.15f),
+                    section({0.26f + span * 0.85f, 0.79f, 0.77f}, out - up, 0.14f),
+                    section({0.25f, 0.77f, 0.72f}, -up, 0.15f)},
                    MeshBuilder::Shading::Flat);
     });
 }
@@ -218,8 +306,8 @@ void BikeSculptor::AddLamps() {
     const Vec3 tail = TailLamp(shape_);
     const float width = 0.058f * shape_.tailWidth;
     mesh_.Paint(Color::Hex(0xf01820));
-    mesh_.Polygon({tail + Vec3(-width, 0.02f, 0.004f), tail + Vec3(width, 0.02f, 0.004f), tail + Vec3(width * 0.65f, -0.025f, 0.03f),
-                   tail + Vec3(-width * 0.65f, -0.025f, 0.03f)});
+    mesh_.Polygon({tail + Vec3(-width, 0.02f, 0.004f), tail + Vec3(width, 0.02f, 0.004f),
+                   tail + Vec3(width * 0.65f, -0.025f, 0.03f), tail + Vec3(-width * 0.65f, -0.025f, 0.03f)});
     if (!Shows(Detail::Near)) return;
 
     const Net nose = NoseLines();
@@ -256,7 +344,8 @@ void BikeSculptor::AddLamps() {
     };
     patch(Color::Hex(0x0b1a2c), {-0.07f, -0.036f, 0.14f, 0.072f}, 0);
     for (int i = 0; i < 8; ++i) {
-        patch(Color::Hex(i < 6 ? 0x2fc4ff : 0xff4326), {-0.062f + 0.016f * float(i), -0.02f, 0.011f, 0.012f + 0.005f * float(i)}, 0.001f);
+        patch(Color::Hex(i < 6 ? 0x2fc4ff : 0xff4326),
+              {-0.062f + 0.016f * float(i), -0.02f, 0.011f, 0.012f + 0.005f * float(i)}, 0.001f);
     }
 }
 
@@ -267,7 +356,8 @@ void BikeSculptor::AddMudguard(float axleZ, float halfWidth, Vec2 degrees, Color
         const Quat turn = Euler(Lerp(degrees.x, degrees.y, share), 0, 0);
         const float width = halfWidth * (i == 0 || i == 3 ? 0.7f : 1), skirt = i == 0 || i == 3 ? 0.025f : 0.085f;
         const Path section{{0, 0.385f, 0}, {width * 0.72f, 0.37f, 0}, {width, 0.385f - skirt, 0}};
-        for (int line = 0; line < 3; ++line) lines[line].push_back(Vec3(0, BikeFrame::WheelRadius, axleZ) + turn * section[line]);
+        for (int line = 0; line < 3; ++line)
+            lines[line].push_back(Vec3(0, BikeFrame::WheelRadius, axleZ) + turn * section[line]);
     }
     mesh_.Paint(color);
     Panel(lines, Coat::None, detail_ == Detail::Showroom);

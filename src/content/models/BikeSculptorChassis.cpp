@@ -58,8 +58,10 @@ void BikeSculptor::AddEngine() {
     if (!Shows(Detail::Close)) return;
 
     mesh_.Mirrored([&] {
-        for (const auto& [center, radius] : {std::pair(Vec3(0.15f, 0.44f, 0.02f), 0.098f), std::pair(Vec3(0.15f, 0.40f, 0.2f), 0.058f)}) {
-            mesh_.Paint(finish::Titanium).Cone(center, center + WorldRight * 0.045f, radius, radius * 0.85f, sides_ * 2);
+        for (const auto& [center, radius] :
+             {std::pair(Vec3(0.15f, 0.44f, 0.02f), 0.098f), std::pair(Vec3(0.15f, 0.40f, 0.2f), 0.058f)}) {
+            mesh_.Paint(finish::Titanium)
+                .Cone(center, center + WorldRight * 0.045f, radius, radius * 0.85f, sides_ * 2);
             if (!Shows(Detail::Showroom)) continue;
             mesh_.Paint(finish::Casting).Cylinder(center, center + WorldRight * 0.052f, radius * 0.55f, sides_ * 2);
             for (int bolt = 0; bolt < 7; ++bolt) {
@@ -74,12 +76,16 @@ void BikeSculptor::AddFrame() {
     mesh_.Mirrored([&] {
         const bool trellis = shape_.frame == FrameStyle::Trellis;
         mesh_.Paint(trellis ? finish::Casting : finish::Alloy);
-        Plate({{-0.02f, 0.74f}, {-0.15f, 0.72f}, {-0.22f, 0.56f}, {-0.19f, 0.37f}, {-0.11f, 0.36f}, {-0.09f, 0.56f}}, 0.12f, 0.175f);
+        Plate({{-0.02f, 0.74f}, {-0.15f, 0.72f}, {-0.22f, 0.56f}, {-0.19f, 0.37f}, {-0.11f, 0.36f}, {-0.09f, 0.56f}},
+              0.12f, 0.175f);
         if (!trellis) {
-            Plate({{0.46f, 0.90f}, {0.12f, 0.84f}, {-0.14f, 0.73f}, {-0.09f, 0.60f}, {0.14f, 0.70f}, {0.46f, 0.76f}}, 0.12f, 0.185f);
+            Plate({{0.46f, 0.90f}, {0.12f, 0.84f}, {-0.14f, 0.73f}, {-0.09f, 0.60f}, {0.14f, 0.70f}, {0.46f, 0.76f}},
+                  0.12f, 0.185f);
         } else {
-            const Path upper{{0.15f, 0.72f, -0.1f}, {0.175f, 0.785f, 0.1f}, {0.175f, 0.84f, 0.3f}, {0.06f, 0.92f, 0.58f}};
-            const Path lower{{0.16f, 0.58f, -0.1f}, {0.19f, 0.62f, 0.13f}, {0.19f, 0.69f, 0.33f}, {0.06f, 0.80f, 0.62f}};
+            const Path upper{
+                {0.15f, 0.72f, -0.1f}, {0.175f, 0.785f, 0.1f}, {0.175f, 0.84f, 0.3f}, {0.06f, 0.92f, 0.58f}};
+            const Path lower{
+                {0.16f, 0.58f, -0.1f}, {0.19f, 0.62f, 0.13f}, {0.19f, 0.69f, 0.33f}, {0.06f, 0.80f, 0.62f}};
             mesh_.Paint(livery_.primary);
             Pipe(upper, 0.018f);
             Pipe(lower, 0.018f);
@@ -88,16 +94,25 @@ void BikeSculptor::AddFrame() {
                 Pipe({lower[i + 1], upper[i + 1]}, 0.013f);
             }
         }
-        if (Shows(Detail::Close)) mesh_.Paint(finish::Casting).Beam({0.12f, 0.6f, -0.18f}, {0.1f, 0.83f, -0.55f}, {0.025f, 0.035f});
+        if (Shows(Detail::Close))
+            mesh_.Paint(finish::Casting).Beam({0.12f, 0.6f, -0.18f}, {0.1f, 0.83f, -0.55f}, {0.025f, 0.035f});
     });
 }
 
 void BikeSculptor::AddSwingarm() {
     mesh_.Mirrored([&] {
         mesh_.Paint(shape_.frame == FrameStyle::Trellis ? finish::Alloy : finish::Casting);
-        Plate({{-0.16f, 0.55f}, {-0.36f, 0.56f}, {-0.70f, 0.405f}, {-0.79f, 0.385f}, {-0.79f, 0.33f}, {-0.66f, 0.32f}, {-0.38f, 0.42f}, {-0.16f, 0.43f}},
+        Plate({{-0.16f, 0.55f},
+               {-0.36f, 0.56f},
+               {-0.70f, 0.405f},
+               {-0.79f, 0.385f},
+               {-0.79f, 0.33f},
+               {-0.66f, 0.32f},
+               {-0.38f, 0.42f},
+               {-0.16f, 0.43f}},
               0.128f, 0.168f);
-        if (Shows(Detail::Close)) mesh_.Paint(finish::Gold).Cylinder(RearAxle, RearAxle + WorldRight * 0.182f, 0.02f, 6);
+        if (Shows(Detail::Close))
+            mesh_.Paint(finish::Gold).Cylinder(RearAxle, RearAxle + WorldRight * 0.182f, 0.02f, 6);
     });
     if (!Shows(Detail::Close)) return;
 
@@ -110,7 +125,8 @@ void BikeSculptor::AddSwingarm() {
     mesh_.Paint(Color::Hex(0xffc414));
     if (!Shows(Detail::Showroom)) return mesh_.Cylinder(foot, head, 0.04f, sides_);
     Path spring;
-    for (int i = 0; i <= 60; ++i) spring.push_back(Lerp(foot, head, float(i) / 60) + Euler(0, float(i) * 36, 0) * WorldRight * 0.042f);
+    for (int i = 0; i <= 60; ++i)
+        spring.push_back(Lerp(foot, head, float(i) / 60) + Euler(0, float(i) * 36, 0) * WorldRight * 0.042f);
     mesh_.Tube(spring, {0.009f}, 5);
     mesh_.Paint(finish::Steel).Cylinder(foot, head, 0.02f, sides_);
 }
@@ -119,7 +135,8 @@ void BikeSculptor::AddFootrests() {
     const Vec3 peg = BikeFrame::FootPeg;
     mesh_.Paint(finish::Steel).Mirrored([&] {
         mesh_.Cylinder({0.17f, peg.y, peg.z}, peg + WorldRight * 0.07f, 0.013f, sides_);
-        Plate({{-0.19f, 0.52f}, {-0.33f, 0.50f}, {-0.43f, 0.58f}, {-0.44f, 0.52f}, {-0.37f, 0.43f}, {-0.19f, 0.47f}}, 0.174f, 0.184f);
+        Plate({{-0.19f, 0.52f}, {-0.33f, 0.50f}, {-0.43f, 0.58f}, {-0.44f, 0.52f}, {-0.37f, 0.43f}, {-0.19f, 0.47f}},
+              0.174f, 0.184f);
     });
 }
 
@@ -146,7 +163,8 @@ void BikeSculptor::AddSilencer(const Pose& outlet, float length, Vec2 radii, Col
     const auto at = [](float z) { return Vec3(0, 0, z); };
     const int sides = sides_ + 2;
     mesh_.Paint(color).Tube({at(-length), at(-length * 0.85f), at(-0.05f)}, {0.028f, radii.x, radii.y}, sides);
-    mesh_.Paint(color == finish::Carbon ? finish::Steel : finish::Carbon).Cone(at(-0.055f), at(0), radii.y * 1.04f, radii.y * 0.78f, sides);
+    mesh_.Paint(color == finish::Carbon ? finish::Steel : finish::Carbon)
+        .Cone(at(-0.055f), at(0), radii.y * 1.04f, radii.y * 0.78f, sides);
     mesh_.Paint(finish::Shade).Disc(at(0.002f), WorldForward, radii.y * 0.6f, sides);
 }
 
@@ -176,13 +194,19 @@ void BikeSculptor::AddExhaust() {
     }
     if (shape_.fairing != FairingStyle::Half || !Shows(Detail::Close)) return;
     mesh_.Paint(finish::Titanium).Mirrored([&] {
-        Pipe({{0.12f, 0.6f, 0.3f}, {0.135f, 0.53f, 0.39f}, {0.13f, 0.36f, 0.41f}, {0.1f, 0.24f, 0.3f}, {0.08f, 0.235f, -0.14f}}, 0.024f);
+        Pipe({{0.12f, 0.6f, 0.3f},
+              {0.135f, 0.53f, 0.39f},
+              {0.13f, 0.36f, 0.41f},
+              {0.1f, 0.24f, 0.3f},
+              {0.08f, 0.235f, -0.14f}},
+             0.024f);
     });
 }
 
 void BikeSculptor::AddRoadKit() {
     const bool slung = shape_.exhaust != ExhaustStyle::UnderSeat;
-    const Vec3 bracket = shape_.Tail({0, 0.96f, -0.86f}), plate = shape_.Tail({0, 0.89f, -1.06f}) - WorldForward * 0.05f;
+    const Vec3 bracket = shape_.Tail({0, 0.96f, -0.86f}),
+               plate = shape_.Tail({0, 0.89f, -1.06f}) - WorldForward * 0.05f;
     mesh_.Mirrored([&] {
         const auto placed = mesh_.At({0.33f, 1.17f, 0.72f}, Euler(0, 14, 14));
         mesh_.Paint(livery_.primary).Ellipsoid(Vec3(0), {0.068f, 0.036f, 0.03f}, sides_ + 2, sides_ / 2 + 1);
@@ -197,7 +221,9 @@ void BikeSculptor::AddRoadKit() {
     const auto placed = mesh_.At(plate, Euler(25, 0, 0));
     mesh_.Box({0, -0.04f, 0}, {0.17f, 0.11f, 0.008f});
     mesh_.Paint(Color::Hex(0xe8e8e0, 0.3f)).Box({0, -0.04f, -0.004f}, {0.15f, 0.09f, 0.006f});
-    mesh_.Paint(Color::Hex(0xff9a1a)).Mirrored([&] { mesh_.Cone({0.085f, 0.015f, 0}, {0.15f, 0.02f, 0}, 0.016f, 0.008f, sides_); });
+    mesh_.Paint(Color::Hex(0xff9a1a)).Mirrored([&] {
+        mesh_.Cone({0.085f, 0.015f, 0}, {0.15f, 0.02f, 0}, 0.016f, 0.008f, sides_);
+    });
 }
 
 void BikeSculptor::AddInstruments() {
@@ -234,7 +260,9 @@ void BikeSculptor::AddHandlebar() {
         if (!Shows(Detail::Showroom)) return;
         mesh_.Paint(finish::Plastic).Cylinder(grip - along * 0.1f, grip - along * 0.065f, 0.03f, sides_);
         mesh_.Paint(finish::Steel);
-        Pipe({grip - along * 0.11f, grip - along * 0.06f + Vec3(0.02f, -0.01f, 0.07f), grip + along * 0.07f + Vec3(0.02f, -0.02f, 0.075f)}, 0.006f);
+        Pipe({grip - along * 0.11f, grip - along * 0.06f + Vec3(0.02f, -0.01f, 0.07f),
+              grip + along * 0.07f + Vec3(0.02f, -0.02f, 0.075f)},
+             0.006f);
     });
     mesh_.Paint(Color::Hex(0xd9b25a)).Cylinder({0.16f, 1.04f, 0.63f}, {0.16f, 1.075f, 0.63f}, 0.022f, sides_);
 }

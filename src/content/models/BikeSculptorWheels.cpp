@@ -33,7 +33,8 @@ void BikeSculptor::AddTyre(float halfWidth) {
     const float crown = BikeFrame::WheelRadius;
     mesh_.Paint(finish::Rubber);
     if (!Shows(Detail::Near)) {
-        return mesh_.Lathe({{0.2f, -halfWidth}, {crown, -halfWidth / 2}, {crown, halfWidth / 2}, {0.2f, halfWidth}}, wheelSides_);
+        return mesh_.Lathe({{0.2f, -halfWidth}, {crown, -halfWidth / 2}, {crown, halfWidth / 2}, {0.2f, halfWidth}},
+                           wheelSides_);
     }
     const int steps = ByDetail(detail_, 0, 2, 4, 10);
     std::vector<Vec2> profile{{RimRadius, -halfWidth * 0.8f}};
@@ -61,7 +62,8 @@ void BikeSculptor::AddTyre(float halfWidth) {
 }
 
 void BikeSculptor::AddRim(float halfWidth) {
-    mesh_.Paint(livery_.rims).Lathe({{RimRadius, halfWidth}, {RimRadius - 0.035f, 0}, {RimRadius, -halfWidth}}, wheelSides_);
+    mesh_.Paint(livery_.rims)
+        .Lathe({{RimRadius, halfWidth}, {RimRadius - 0.035f, 0}, {RimRadius, -halfWidth}}, wheelSides_);
     if (!Shows(Detail::Close)) return;
     mesh_.Cylinder({0, -0.08f, 0}, {0, 0.08f, 0}, HubRadius, sides_ + 2);
     // Rim tape in the bike's own colour.
@@ -95,7 +97,8 @@ void BikeSculptor::AddRotor(float offset, float radius, Color face, Color carrie
     mesh_.Paint(carrier);
     for (int arm = 0; arm < 6; ++arm) {
         const auto turned = mesh_.At(Vec3(0), Euler(0, 60 * float(arm), 0));
-        mesh_.Quad({0.02f, 0, 0.016f}, {inner + 0.004f, -0.001f, 0.03f}, {inner + 0.004f, -0.001f, 0.008f}, {0.02f, 0, -0.016f});
+        mesh_.Quad({0.02f, 0, 0.016f}, {inner + 0.004f, -0.001f, 0.03f}, {inner + 0.004f, -0.001f, 0.008f},
+                   {0.02f, 0, -0.016f});
     }
     if (!Shows(Detail::Showroom)) return;
 

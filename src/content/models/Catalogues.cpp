@@ -27,12 +27,14 @@ void FillCatalogueModels() {
     riders.character = MenuRider();
     riders.CharacterMaterial = RiderMaterial();
     FillRiderSkins();
-    for (int i = 0; i < int(riders.TextureData.size()); ++i) riders.TextureData[i].textureReference = RiderSkinTexture(i);
+    for (int i = 0; i < int(riders.TextureData.size()); ++i)
+        riders.TextureData[i].textureReference = RiderSkinTexture(i);
 }
 
 void FillRiderSkins() {
     auto& textures = Shared<BikerTextureHolder>().BikerTextures;
-    while (textures.size() < Shared<ModelDesigns>().skins.size()) textures.push_back(RiderSkinTexture(int(textures.size())));
+    while (textures.size() < Shared<ModelDesigns>().skins.size())
+        textures.push_back(RiderSkinTexture(int(textures.size())));
 }
 
 }  // namespace kd

@@ -14,9 +14,11 @@ namespace {
 TexturePtr Photograph(const std::string& key, Picture picture) {
     return CachedModel(key, [&] {
         Environment& studio = picture.environment;
-        studio.sky = {.zenith = Color::Hex(0x66708a), .horizon = Color::Hex(0x9aa4b8), .cloudCover = 0, .studioLights = 1};
-        studio.sun = {.direction = glm::normalize(Euler(0, 25, 0) * Normalized(picture.lookAt - picture.eye) - WorldUp * 0.7f),
-                      .color = colors::White};
+        studio.sky = {
+            .zenith = Color::Hex(0x66708a), .horizon = Color::Hex(0x9aa4b8), .cloudCover = 0, .studioLights = 1};
+        studio.sun = {
+            .direction = glm::normalize(Euler(0, 25, 0) * Normalized(picture.lookAt - picture.eye) - WorldUp * 0.7f),
+            .color = colors::White};
         studio.ambient = {Color::Hex(0xa0a6b4), Color::Hex(0x8c909a), Color::Hex(0x606068)};
         studio.fog.density = 0;
         return Texture::FromPicture(std::move(picture));
@@ -40,16 +42,17 @@ TexturePtr RiderPicture(int skinIndex) {
         mesh.material = MakeMaterial(*mesh.material);
         mesh.material->texture = RiderSkinTexture(skinIndex);
     };
-    return Photograph(fmt::format("rider picture {}", skinIndex),
-                      {.model = model, .eye = {-0.9f, 1.62f, 2.6f}, .lookAt = {0, 1.53f, 0}, .lens = {.fieldOfView = 18}});
+    return Photograph(
+        fmt::format("rider picture {}", skinIndex),
+        {.model = model, .eye = {-0.9f, 1.62f, 2.6f}, .lookAt = {0, 1.53f, 0}, .lens = {.fieldOfView = 18}});
 }
 
 TexturePtr TrophyPicture(CategoryClass cup) {
     return Photograph(fmt::format("trophy picture {}", int(cup)), {.size = {320, 320},
-                                                                  .model = Trophy(cup),
-                                                                  .eye = {0.3f, 0.8f, -3},
-                                                                  .lookAt = {0, 0.46f, 0},
-                                                                  .lens = {.fieldOfView = 19}});
+                                                                   .model = Trophy(cup),
+                                                                   .eye = {0.3f, 0.8f, -3},
+                                                                   .lookAt = {0, 0.46f, 0},
+                                                                   .lens = {.fieldOfView = 19}});
 }
 
 }  // namespace kd

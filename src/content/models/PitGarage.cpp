@@ -49,7 +49,8 @@ Bitmap PaintWallBay() {
         color = Lerp(color, Color::Hex(0xaab2c4), band(1.14f, 1.17f));
         if (Repeat(y, 0.22f) < 0.018f && y > 1.25f) color = color.Scaled(0.7f);
 
-        const float toLamp = glm::length(Vec2(std::min(x, LampSpacing - x), std::max(std::abs(y - 2.35f) - 0.95f, 0.0f)));
+        const float toLamp =
+            glm::length(Vec2(std::min(x, LampSpacing - x), std::max(std::abs(y - 2.35f) - 0.95f, 0.0f)));
         color = Lerp(color, Color::Hex(0x7fa8e8), 0.3f * Glow(toLamp, 0.55f) + 0.45f * Glow(toLamp, 0.12f));
         return color.Scaled(0.45f + 0.55f * Clamp01(y * 2.5f));
     });
@@ -86,7 +87,8 @@ void AddFloor(MeshBuilder& mesh) {
     std::vector<Path> rows(Cells + 1);
     for (int row = 0; row <= Cells; ++row) {
         for (int i = 0; i <= Cells; ++i) {
-            rows[row].emplace_back(Lerp(-HalfRoom, HalfRoom, float(i) / Cells), 0, Lerp(BackWall, -HalfRoom, float(row) / Cells));
+            rows[row].emplace_back(Lerp(-HalfRoom, HalfRoom, float(i) / Cells), 0,
+                                   Lerp(BackWall, -HalfRoom, float(row) / Cells));
         }
     }
     mesh.Sheet(rows);
@@ -100,7 +102,8 @@ void AddFloor(MeshBuilder& mesh) {
 void AddLamps(MeshBuilder& mesh) {
     mesh.Paint(LampLight);
     ForEachWall(mesh, [&] {
-        for (const float x : {-2.0f, -1.0f, 1.0f, 2.0f}) mesh.Box({x * LampSpacing, 2.35f, -0.02f}, {0.05f, 1.9f, 0.04f});
+        for (const float x : {-2.0f, -1.0f, 1.0f, 2.0f})
+            mesh.Box({x * LampSpacing, 2.35f, -0.02f}, {0.05f, 1.9f, 0.04f});
     });
     const auto ring = mesh.At({0, RoomHeight - 0.5f, 0});
     mesh.Lathe({{1.9f, 0.06f}, {1.9f, 0}, {2.05f, 0}, {2.05f, 0.06f}}, 6, MeshBuilder::Shading::Flat);
@@ -121,7 +124,8 @@ void AddToolChest(MeshBuilder& mesh, Vec3 position, Color color) {
 
 void AddTyre(MeshBuilder& mesh, Vec3 position, Quat rotation, Color color) {
     const auto placed = mesh.At(position, rotation);
-    mesh.Paint(color).Lathe({{0.22f, -0.08f}, {0.31f, -0.1f}, {0.36f, -0.04f}, {0.36f, 0.04f}, {0.31f, 0.1f}, {0.22f, 0.08f}}, 14);
+    mesh.Paint(color).Lathe(
+        {{0.22f, -0.08f}, {0.31f, -0.1f}, {0.36f, -0.04f}, {0.36f, 0.04f}, {0.31f, 0.1f}, {0.22f, 0.08f}}, 14);
     mesh.Paint(color.Scaled(0.35f)).Lathe({{0.22f, 0.08f}, {0.22f, -0.08f}}, 14);
 }
 
@@ -132,7 +136,8 @@ void AddTyreRack(MeshBuilder& mesh, Vec3 position) {
         mesh.Paint(Steel).Box({0, shelf + 0.04f, -0.2f}, {1.6f, 0.04f, 0.04f});
         for (int i = 0; i < 6; ++i) {
             const bool inWarmer = shelf > 1 && i % 3 != 2;
-            AddTyre(mesh, {-0.62f + 0.25f * float(i), shelf + 0.36f, 0}, Euler(0, 0, 90), inWarmer ? Color::Hex(0x1c4fb4) : Graphite);
+            AddTyre(mesh, {-0.62f + 0.25f * float(i), shelf + 0.36f, 0}, Euler(0, 0, 90),
+                    inWarmer ? Color::Hex(0x1c4fb4) : Graphite);
         }
     }
 }
@@ -142,7 +147,8 @@ void AddFurniture(MeshBuilder& mesh) {
     for (const float x : {-4.35f, -3.15f}) AddToolChest(mesh, {x, 0, z}, Accent.Scaled(0.72f));
     for (const float x : {3.15f, 4.35f}) AddToolChest(mesh, {x, 0, z}, Color::Hex(0x323a4e));
     for (const float x : {-6.2f, 6.2f}) AddTyreRack(mesh, {x, 0, z});
-    for (int i = 0; i < 3; ++i) AddTyre(mesh, {-2.0f + 0.03f * float(i % 2), 0.1f + 0.2f * float(i), z - 0.1f}, NoRotation, Graphite);
+    for (int i = 0; i < 3; ++i)
+        AddTyre(mesh, {-2.0f + 0.03f * float(i % 2), 0.1f + 0.2f * float(i), z - 0.1f}, NoRotation, Graphite);
     mesh.Paint(Graphite).Box({-3.75f, 1.95f, BackWall - 0.04f}, {1.7f, 1.0f, 0.06f});
 
     // The lines of the bays on either side.
@@ -156,13 +162,15 @@ void AddFurniture(MeshBuilder& mesh) {
 /// The engineers' monitor: a lap of some circuit, and its traces.
 Bitmap PaintMonitor() {
     Painter painter(320, 180, Color::Hex(0x08111f));
-    const Path lap = SmoothPath({{30, 140, 0}, {28, 60, 0}, {62, 34, 0}, {78, 84, 0}, {122, 52, 0}, {136, 100, 0}, {96, 146, 0}}, 5, true);
+    const Path lap = SmoothPath(
+        {{30, 140, 0}, {28, 60, 0}, {62, 34, 0}, {78, 84, 0}, {122, 52, 0}, {136, 100, 0}, {96, 146, 0}}, 5, true);
     painter.StrokePath({lap.begin(), lap.end()}, 5, kit::palette::Paper, true);
     painter.FillCircle({78, 84}, 7, Accent);
     const std::array traces{kit::palette::Sky, kit::palette::Good, kit::palette::Gold};
     for (int trace = 0; trace < 3; ++trace) {
         std::vector<Vec2> line;
-        for (float x = 160; x <= 304; x += 4) line.emplace_back(x, 16 + 52 * float(trace) + 44 * noise::Smooth({x / 14, 0}, trace));
+        for (float x = 160; x <= 304; x += 4)
+            line.emplace_back(x, 16 + 52 * float(trace) + 44 * noise::Smooth({x / 14, 0}, trace));
         painter.StrokePath(line, 2.5f, traces[trace]);
     }
     return painter.Take();
@@ -172,7 +180,8 @@ Bitmap PaintSign() {
     Painter painter(1024, 200, kit::palette::Paper.WithAlpha(0));
     painter.Text(Font::Display(), "KNEEDOWN", {20, 14, 984, 128}, kit::palette::Paper);
     painter.FillPolygon({{96, 164}, {780, 164}, {775, 186}, {91, 186}}, Accent);
-    for (const float x : {796.0f, 842.0f, 888.0f}) painter.FillPolygon({{x, 164}, {x + 32, 164}, {x + 27, 186}, {x - 5, 186}}, Accent);
+    for (const float x : {796.0f, 842.0f, 888.0f})
+        painter.FillPolygon({{x, 164}, {x + 32, 164}, {x + 27, 186}, {x - 5, 186}}, Accent);
     return painter.Take();
 }
 
@@ -216,14 +225,18 @@ void BuildPitGarage(SceneObject& root) {
 
 void BuildPlatform(SceneObject& root) {
     constexpr int Sides = 56;
-    Show(root, [](MeshBuilder& mesh) { mesh.Disc({0, PlatformHeight, 0}, WorldUp, PlatformRadius, Sides); },
+    Show(root,
+         [](MeshBuilder& mesh) {
+             mesh.Disc({0, PlatformHeight, 0}, WorldUp, PlatformRadius, Sides);
+         },
          {.texture = Texture::Lazy(PaintPlatformTop)});
     const auto rim = [](MeshBuilder& mesh) {
         mesh.Paint(kit::palette::Ink).Lathe({{PlatformRadius, 0.035f}, {PlatformRadius, PlatformHeight}}, Sides);
         mesh.Paint(Color::Hex(0xff7a50)).Lathe({{PlatformRadius, 0}, {PlatformRadius, 0.035f}}, Sides);
         // Its light on the floor.
         const MeshBuilder::Mark spill = mesh.Here();
-        mesh.Lathe({{PlatformRadius + 0.4f, 0.004f}, {PlatformRadius + 0.12f, 0.004f}, {PlatformRadius, 0.004f}}, Sides);
+        mesh.Lathe({{PlatformRadius + 0.4f, 0.004f}, {PlatformRadius + 0.12f, 0.004f}, {PlatformRadius, 0.004f}},
+                   Sides);
         mesh.Edit(spill, [](Vertex& vertex) {
             vertex.color = Accent.WithAlpha(0.6f * Glow(glm::length(vertex.position) - PlatformRadius, 0.13f));
         });

@@ -103,33 +103,39 @@ void SitBack(RiderPosture& posture) {
 std::vector<AnimationClip> Fidgets() {
     return {
         Fidget("1", [](RiderPosture& p, float time) { p.gaze.y = 55 * Wave(time); }),
-        Fidget("2", [](RiderPosture& p, float time) {  // snaps the visor shut
-            p.leftHand = {{-0.1f, 1.5f + 0.04f * Wave(time, 2), 0.36f}, {-1, -1, 0}};
-        }),
-        Fidget("3", [](RiderPosture& p, float time) {  // waves to the stands
-            SitBack(p);
-            p.gaze = {-6, 35, 0};
-            p.rightHand = {{0.42f + 0.1f * Wave(time, 5), 1.95f, -0.05f}, {1, -0.5f, 0}};
-        }),
-        Fidget("4", [](RiderPosture& p, float time) {  // tugs a glove tight
-            SitBack(p);
-            p.gaze.x = 28;
-            p.rightHand = {{0.04f, 1.36f, 0.1f}, {1, -1, 0}};
-            p.leftHand = {{-0.1f, 1.29f + 0.025f * Wave(time, 4), 0.06f}, {-1, -0.7f, 0}};
-        }),
-        Fidget("5", [](RiderPosture& p, float time) {  // loosens the neck
-            SitBack(p);
-            p.gaze = {14 * Wave(time + 0.125f, 2), 0, 22 * Wave(time, 2)};
-        }),
-        Fidget("6", [](RiderPosture& p, float) {  // tries the tuck
-            p.hipsAngles.x = 50;
-            p.gaze.x = 14;
-        }),
-        Fidget("7", [](RiderPosture& p, float) {  // looks back at the field
-            p.chestAngles += Vec3(-16, -28, 0);
-            p.gaze.y = -105;
-            p.leftHand = {{-0.26f, 1.08f, -0.2f}, {-1, 0, -0.6f}};
-        }),
+        Fidget("2",
+               [](RiderPosture& p, float time) {  // snaps the visor shut
+                   p.leftHand = {{-0.1f, 1.5f + 0.04f * Wave(time, 2), 0.36f}, {-1, -1, 0}};
+               }),
+        Fidget("3",
+               [](RiderPosture& p, float time) {  // waves to the stands
+                   SitBack(p);
+                   p.gaze = {-6, 35, 0};
+                   p.rightHand = {{0.42f + 0.1f * Wave(time, 5), 1.95f, -0.05f}, {1, -0.5f, 0}};
+               }),
+        Fidget("4",
+               [](RiderPosture& p, float time) {  // tugs a glove tight
+                   SitBack(p);
+                   p.gaze.x = 28;
+                   p.rightHand = {{0.04f, 1.36f, 0.1f}, {1, -1, 0}};
+                   p.leftHand = {{-0.1f, 1.29f + 0.025f * Wave(time, 4), 0.06f}, {-1, -0.7f, 0}};
+               }),
+        Fidget("5",
+               [](RiderPosture& p, float time) {  // loosens the neck
+                   SitBack(p);
+                   p.gaze = {14 * Wave(time + 0.125f, 2), 0, 22 * Wave(time, 2)};
+               }),
+        Fidget("6",
+               [](RiderPosture& p, float) {  // tries the tuck
+                   p.hipsAngles.x = 50;
+                   p.gaze.x = 14;
+               }),
+        Fidget("7",
+               [](RiderPosture& p, float) {  // looks back at the field
+                   p.chestAngles += Vec3(-16, -28, 0);
+                   p.gaze.y = -105;
+                   p.leftHand = {{-0.26f, 1.08f, -0.2f}, {-1, 0, -0.6f}};
+               }),
     };
 }
 
@@ -139,8 +145,14 @@ RiderPosture Standing(float time) {
     const float breath = Wave(time, 2), sway = Wave(time);
     const Limb hand{{0.31f, 0.945f + 0.004f * breath, 0.06f}, {0.5f, 0, -1}};
     const Limb foot{{0.17f, AnkleHeight, 0}, {0.25f, 0, 1}, Euler(0, 12, 0), 1};
-    return {{0.015f * sway, 1.005f, 0}, {0, 0, sway}, {-2 + breath, 0, -1.5f * sway}, {0, 14 * Wave(time + 0.2f), 0},
-            hand.Mirrored(), hand, foot.Mirrored(), foot};
+    return {{0.015f * sway, 1.005f, 0},
+            {0, 0, sway},
+            {-2 + breath, 0, -1.5f * sway},
+            {0, 14 * Wave(time + 0.2f), 0},
+            hand.Mirrored(),
+            hand,
+            foot.Mirrored(),
+            foot};
 }
 
 /// One cycle covers what the menu's rider walks in WalkCycle seconds, so that the feet do not slide.
@@ -155,10 +167,18 @@ RiderPosture Walking(float time) {
         const float heelLift = Ease(0.4f, 0.65f, phase) - Ease(0.65f, 0.95f, phase);
         return Limb{{0.115f, AnkleHeight + 0.085f * heelLift, z}, {0.1f, 0, 1}, Euler(26 * heelLift, 6, 0), 1};
     };
-    const auto hand = [](float swing) { return Limb{{0.29f, 0.945f + 0.02f * swing, 0.05f + 0.14f * swing}, {0.4f, 0, -1}}; };
+    const auto hand = [](float swing) {
+        return Limb{{0.29f, 0.945f + 0.02f * swing, 0.05f + 0.14f * swing}, {0.4f, 0, -1}};
+    };
     const float swing = Wave(time + 0.25f);
-    return {{0.018f * Wave(time), 0.985f - 0.016f * Wave(time + 0.125f, 2), 0}, {3, -5 * swing, 0}, {0, 9 * swing, 0}, Vec3(0),
-            hand(swing).Mirrored(), hand(-swing), foot(time + 0.5f).Mirrored(), foot(time)};
+    return {{0.018f * Wave(time), 0.985f - 0.016f * Wave(time + 0.125f, 2), 0},
+            {3, -5 * swing, 0},
+            {0, 9 * swing, 0},
+            Vec3(0),
+            hand(swing).Mirrored(),
+            hand(-swing),
+            foot(time + 0.5f).Mirrored(),
+            foot(time)};
 }
 
 RiderPosture TurningRight(float time) {
@@ -201,8 +221,10 @@ AnimationSetPtr Riding() {
     return CachedModel("riding", [] {
         return ShareAnimations({
             .states = {Clip("Ready", 3, true, Waiting), Clip("Idle", 2, true, Waiting),
-                       Clip("acc", 0.7f, false, [](float time) { return Lerp(Waiting(0), SittingUp(), Ease(0, 1, time)); }),
-                       Clip("InSpeed", 3, false, [](float time) { return Lerp(SittingUp(), Tucked(), Ease(0.4f, 1, time)); }),
+                       Clip("acc", 0.7f, false,
+                            [](float time) { return Lerp(Waiting(0), SittingUp(), Ease(0, 1, time)); }),
+                       Clip("InSpeed", 3, false,
+                            [](float time) { return Lerp(SittingUp(), Tucked(), Ease(0.4f, 1, time)); }),
                        Clip("InSpeedCont", 1, true, [](float) { return Tucked(); }),
                        Clip("RightTurn", 0, false, HangingOffRight),
                        Clip("LeftTurn", 0, false, [](float time) { return HangingOffRight(time).Mirrored(); }),
@@ -242,8 +264,9 @@ AnimationSetPtr InTheMenu() {
 
 AnimationSetPtr OnThePodium() {
     return CachedModel("podium", [] {
-        return ShareAnimations({.states = {Clip("Idle", 8, true, Standing), Clip("Champion", 1.7f, true, Champion),
-                                           Clip("RunnerUp", 3.2f, true, RunnerUp), Clip("Third", 3.6f, true, Applauding)}});
+        return ShareAnimations(
+            {.states = {Clip("Idle", 8, true, Standing), Clip("Champion", 1.7f, true, Champion),
+                        Clip("RunnerUp", 3.2f, true, RunnerUp), Clip("Third", 3.6f, true, Applauding)}});
     });
 }
 

@@ -20,23 +20,23 @@ using Sections = std::vector<Section>;
 constexpr Detail Near = Detail::Near, Close = Detail::Close;
 
 const Sections TorsoSections{
-    {1.66f, 0.06f, 0.06f, 0.065f, Near},     {1.60f, 0.085f, 0.075f, 0.085f},     {1.565f, 0.175f, 0.10f, 0.11f, Close},
-    {1.50f, 0.215f, 0.135f, 0.125f},         {1.40f, 0.20f, 0.15f, 0.13f, Near},  {1.29f, 0.175f, 0.132f, 0.122f, Close},
-    {1.19f, 0.155f, 0.115f, 0.11f},          {1.09f, 0.17f, 0.115f, 0.125f, Close}, {1.0f, 0.185f, 0.115f, 0.145f},
-    {0.93f, 0.15f, 0.09f, 0.12f, Near},      {0.89f, 0.06f, 0.04f, 0.05f}};
+    {1.66f, 0.06f, 0.06f, 0.065f, Near}, {1.60f, 0.085f, 0.075f, 0.085f},       {1.565f, 0.175f, 0.10f, 0.11f, Close},
+    {1.50f, 0.215f, 0.135f, 0.125f},     {1.40f, 0.20f, 0.15f, 0.13f, Near},    {1.29f, 0.175f, 0.132f, 0.122f, Close},
+    {1.19f, 0.155f, 0.115f, 0.11f},      {1.09f, 0.17f, 0.115f, 0.125f, Close}, {1.0f, 0.185f, 0.115f, 0.145f},
+    {0.93f, 0.15f, 0.09f, 0.12f, Near},  {0.89f, 0.06f, 0.04f, 0.05f}};
 const Sections ArmSections{
-    {1.595f, 0.025f, 0.03f, 0.03f},          {1.565f, 0.062f, 0.068f, 0.068f, Close}, {1.50f, 0.076f, 0.08f, 0.08f, Near},
-    {1.38f, 0.062f, 0.07f, 0.066f, Close},   {1.27f, 0.055f, 0.056f, 0.058f, Near},   {1.21f, 0.056f, 0.054f, 0.064f},
-    {1.14f, 0.056f, 0.056f, 0.058f, Near},   {1.03f, 0.045f, 0.046f, 0.046f, Close},  {0.93f, 0.034f, 0.037f, 0.037f}};
-const Sections LegSections{
-    {1.085f, 0.04f, 0.04f, 0.04f},           {1.04f, 0.085f, 0.09f, 0.095f, Close},  {0.95f, 0.102f, 0.11f, 0.115f, Near},
-    {0.78f, 0.09f, 0.103f, 0.095f, Close},   {0.62f, 0.074f, 0.08f, 0.072f, Near},   {0.54f, 0.072f, 0.082f, 0.066f},
-    {0.46f, 0.068f, 0.07f, 0.074f, Near},    {0.36f, 0.068f, 0.068f, 0.085f, Close}, {0.22f, 0.052f, 0.058f, 0.06f, Close},
-    {0.10f, 0.048f, 0.058f, 0.056f}};
-const Sections HelmetSections{
-    {1.935f, 0.02f, 0.02f, 0.03f},           {1.92f, 0.066f, 0.07f, 0.08f, Close},   {1.885f, 0.105f, 0.118f, 0.122f, Near},
-    {1.83f, 0.13f, 0.152f, 0.15f},           {1.78f, 0.136f, 0.165f, 0.153f, Close}, {1.725f, 0.132f, 0.178f, 0.142f, Near},
-    {1.67f, 0.12f, 0.188f, 0.12f, Close},    {1.62f, 0.098f, 0.155f, 0.09f}};
+    {1.595f, 0.025f, 0.03f, 0.03f},        {1.565f, 0.062f, 0.068f, 0.068f, Close}, {1.50f, 0.076f, 0.08f, 0.08f, Near},
+    {1.38f, 0.062f, 0.07f, 0.066f, Close}, {1.27f, 0.055f, 0.056f, 0.058f, Near},   {1.21f, 0.056f, 0.054f, 0.064f},
+    {1.14f, 0.056f, 0.056f, 0.058f, Near}, {1.03f, 0.045f, 0.046f, 0.046f, Close},  {0.93f, 0.034f, 0.037f, 0.037f}};
+const Sections LegSections{{1.085f, 0.04f, 0.04f, 0.04f},         {1.04f, 0.085f, 0.09f, 0.095f, Close},
+                           {0.95f, 0.102f, 0.11f, 0.115f, Near},  {0.78f, 0.09f, 0.103f, 0.095f, Close},
+                           {0.62f, 0.074f, 0.08f, 0.072f, Near},  {0.54f, 0.072f, 0.082f, 0.066f},
+                           {0.46f, 0.068f, 0.07f, 0.074f, Near},  {0.36f, 0.068f, 0.068f, 0.085f, Close},
+                           {0.22f, 0.052f, 0.058f, 0.06f, Close}, {0.10f, 0.048f, 0.058f, 0.056f}};
+const Sections HelmetSections{{1.935f, 0.02f, 0.02f, 0.03f},          {1.92f, 0.066f, 0.07f, 0.08f, Close},
+                              {1.885f, 0.105f, 0.118f, 0.122f, Near}, {1.83f, 0.13f, 0.152f, 0.15f},
+                              {1.78f, 0.136f, 0.165f, 0.153f, Close}, {1.725f, 0.132f, 0.178f, 0.142f, Near},
+                              {1.67f, 0.12f, 0.188f, 0.12f, Close},   {1.62f, 0.098f, 0.155f, 0.09f}};
 /// The hump behind the neck, about a line up the back.
 const Sections HumpSections{{1.615f, 0.03f, 0.03f, 0.03f},
                             {1.575f, 0.07f, 0.05f, 0.095f, Near},
@@ -95,13 +95,15 @@ private:
         mesh_.MapTo(region.area);
         Skin(sections, sides);
         mesh_.Edit(start, [&](Vertex& vertex) {
-            vertex.uv.y = region.area.y + region.area.height * InverseLerp(region.top, region.bottom, vertex.position.y);
+            vertex.uv.y =
+                region.area.y + region.area.height * InverseLerp(region.top, region.bottom, vertex.position.y);
         });
     }
 
     /// Shares what was made since `start` between a bone and the next one down.
     void BendAt(MeshBuilder::Mark start, int upper, int lower, float jointY, float softness) {
-        mesh_.EditSkin(start, [&](const Vertex& vertex) { return Blended(upper, lower, vertex.position.y, jointY, softness); });
+        mesh_.EditSkin(
+            start, [&](const Vertex& vertex) { return Blended(upper, lower, vertex.position.y, jointY, softness); });
     }
 
     MeshBuilder& Use(Swatch swatch, int bone) { return mesh_.MapTo(skin::AreaOf(swatch)).Bind(bone); }
@@ -163,11 +165,18 @@ private:
     void AddGlove(int hand, float wrist) {
         const int sides = ByDetail(detail_, 0, 0, 6, 12);
         const auto placed = mesh_.At({0, wrist, 0});
-        Use(Swatch::Dark, hand).Tube(SmoothPath({{-0.01f, -0.02f, 0.025f}, {-0.035f, -0.05f, 0.05f}, {-0.055f, -0.085f, 0.04f}}, steps_), {0.016f}, sides);
+        Use(Swatch::Dark, hand)
+            .Tube(SmoothPath({{-0.01f, -0.02f, 0.025f}, {-0.035f, -0.05f, 0.05f}, {-0.055f, -0.085f, 0.04f}}, steps_),
+                  {0.016f}, sides);
         Pad(Swatch::Secondary, hand, {0.02f, -0.075f, 0}, {0.018f, 0.03f, 0.043f});
         const auto widened = mesh_.At(Vec3(0), NoRotation, {1, 1, 1.85f});
-        Use(Swatch::Dark, hand).Tube({{0, 0.015f, 0}, {0.004f, -0.045f, 0}, {0.006f, -0.095f, 0}, {-0.022f, -0.125f, 0}, {-0.058f, -0.11f, 0}},
-                                     {0.021f, 0.027f, 0.026f, 0.023f, 0.017f}, sides);
+        Use(Swatch::Dark, hand)
+            .Tube({{0, 0.015f, 0},
+                   {0.004f, -0.045f, 0},
+                   {0.006f, -0.095f, 0},
+                   {-0.022f, -0.125f, 0},
+                   {-0.058f, -0.11f, 0}},
+                  {0.021f, 0.027f, 0.026f, 0.023f, 0.017f}, sides);
     }
 
     void AddLeg(int thigh) {
@@ -188,12 +197,13 @@ private:
         struct Cut {
             float z, halfWidth, height;
         };
-        std::vector<Cut> cuts{{-0.075f, 0.03f, 0.1f}, {-0.04f, 0.05f, 0.15f}, {0.045f, 0.052f, 0.145f},
+        std::vector<Cut> cuts{{-0.075f, 0.03f, 0.1f},  {-0.04f, 0.05f, 0.15f}, {0.045f, 0.052f, 0.145f},
                               {0.12f, 0.054f, 0.085f}, {0.19f, 0.044f, 0.06f}, {0.225f, 0.02f, 0.04f}};
         if (detail_ == Near) cuts = {cuts[0], cuts[2], cuts[5]};
         std::vector<Path> rings;
         for (const auto& [z, w, h] : cuts) {
-            rings.push_back(SmoothPath({{-w, 0.004f, z}, {-w, h * 0.6f, z}, {0, h, z}, {w, h * 0.6f, z}, {w, 0.004f, z}}, steps_, true));
+            rings.push_back(SmoothPath(
+                {{-w, 0.004f, z}, {-w, h * 0.6f, z}, {0, h, z}, {w, h * 0.6f, z}, {w, 0.004f, z}}, steps_, true));
         }
         Use(Swatch::Dark, foot).Loft(rings);
         if (detail_ < Close) return;

@@ -12,9 +12,8 @@ namespace kd {
 namespace {
 
 MeshPtr RiderMesh(Detail detail) {
-    return CachedModel(fmt::format("rider {}", int(detail)), [detail] {
-        return Mesh::Lazy([detail] { return SculptRider(detail); });
-    });
+    return CachedModel(fmt::format("rider {}", int(detail)),
+                       [detail] { return Mesh::Lazy([detail] { return SculptRider(detail); }); });
 }
 
 Skeleton& AddSkeleton(RiderModel& rider) {
@@ -22,7 +21,8 @@ Skeleton& AddSkeleton(RiderModel& rider) {
     auto& skeleton = rider.root->Add<Skeleton>();
     for (int i = 0; i < Count; ++i) {
         const RiderBoneShape& shape = RiderBones[i];
-        rider.bones[i] = &(shape.parent < 0 ? rider.root : rider.bones[shape.parent])->AddChild(shape.name, shape.offset);
+        rider.bones[i] =
+            &(shape.parent < 0 ? rider.root : rider.bones[shape.parent])->AddChild(shape.name, shape.offset);
         skeleton.bones.emplace_back(rider.bones[i]);
     }
     skeleton.limbs = {{{LeftArm, LeftForearm, LeftHand},
@@ -43,7 +43,8 @@ TexturePtr RiderSkinTexture(int skinIndex) {
 
 MaterialPtr RiderMaterial() {
     return CachedModel("rider", [] {
-        return MakeMaterial({.texture = RiderSkinTexture(0), .shading = Shading::Glossy, .smoothness = 0.75f, .reflectivity = 0.12f});
+        return MakeMaterial(
+            {.texture = RiderSkinTexture(0), .shading = Shading::Glossy, .smoothness = 0.75f, .reflectivity = 0.12f});
     });
 }
 
@@ -52,7 +53,8 @@ RiderModel BuildRiderModel(SceneObject& root, ModelUse use, AnimationSetPtr anim
     root.Add<Animator>(std::move(animations));
     const Ref<Skeleton> skeleton = AddSkeleton(rider);
 
-    auto& mesh = rider.looks->Add<SkinnedMeshRenderer>(RiderMesh(use == ModelUse::Showroom ? Detail::Showroom : Detail::Close), RiderMaterial());
+    auto& mesh = rider.looks->Add<SkinnedMeshRenderer>(
+        RiderMesh(use == ModelUse::Showroom ? Detail::Showroom : Detail::Close), RiderMaterial());
     mesh.poseBones = [skeleton](std::vector<Mat4>& matrices) { skeleton->SkinMatrices(matrices); };
     mesh.distanceAnchor = rider.bones[RiderBone::Hips];
     if (use == ModelUse::Opponent) {

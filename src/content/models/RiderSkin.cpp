@@ -38,8 +38,10 @@ void PaintTorso(Spot& spot, const RiderSkin& design) {
             spot.Panel(1.06f + 0.12f * spot.aside - spot.y, design.secondary, design.accent);
             break;
         case SuitPattern::Chevron:
-            spot.Panel(spot.Between(1.27f + 0.24f * spot.aside, 1.36f + 0.3f * spot.aside), design.secondary, design.accent);
-            spot.Panel(spot.Between(1.045f + 0.14f * spot.aside, 1.085f + 0.2f * spot.aside), design.secondary, design.accent);
+            spot.Panel(spot.Between(1.27f + 0.24f * spot.aside, 1.36f + 0.3f * spot.aside), design.secondary,
+                       design.accent);
+            spot.Panel(spot.Between(1.045f + 0.14f * spot.aside, 1.085f + 0.2f * spot.aside), design.secondary,
+                       design.accent);
             break;
         case SuitPattern::Panels:
             spot.Panel((spot.aside - 0.42f - 0.9f * std::abs(spot.y - 1.2f)) * 0.2f, design.secondary, design.accent);
@@ -96,17 +98,19 @@ Rect Pixels(Rect area) {
     return {area.x * Size, area.y * Size, area.width * Size, area.height * Size};
 }
 
-void PaintRegion(Painter& painter, const Region& region, const RiderSkin& design, void (*paint)(Spot&, const RiderSkin&)) {
+void PaintRegion(Painter& painter, const Region& region, const RiderSkin& design,
+                 void (*paint)(Spot&, const RiderSkin&)) {
     constexpr float Bleed = 5;  // pixels, so that a reduced picture does not mix the regions
     const Rect area = Pixels(region.area);
-    painter.Apply({area.x - Bleed, area.y - Bleed, area.width + 2 * Bleed, area.height + 2 * Bleed}, [&](Vec2 place, Color) {
-        const Vec2 uv = (place - area.Min()) / area.Size();
-        const float round = Repeat(uv.x, 1);
-        Spot spot{Lerp(region.top, region.bottom, uv.y), std::abs(Repeat(round, 0.5f) - 0.25f) * 4, round > 0.5f,
-                  round > 0.25f && round < 0.75f, design.primary};
-        paint(spot, design);
-        return spot.color;
-    });
+    painter.Apply({area.x - Bleed, area.y - Bleed, area.width + 2 * Bleed, area.height + 2 * Bleed},
+                  [&](Vec2 place, Color) {
+                      const Vec2 uv = (place - area.Min()) / area.Size();
+                      const float round = Repeat(uv.x, 1);
+                      Spot spot{Lerp(region.top, region.bottom, uv.y), std::abs(Repeat(round, 0.5f) - 0.25f) * 4,
+                                round > 0.5f, round > 0.25f && round < 0.75f, design.primary};
+                      paint(spot, design);
+                      return spot.color;
+                  });
 }
 
 void WriteOnTorso(Painter& painter, std::string_view text, float round, float y, Vec2 size) {
@@ -140,11 +144,15 @@ Bitmap PaintPicture(const RiderSkin& design) {
     SetGloss(painter, painter.Area(), Leather);
     SetGloss(painter, Pixels(Helmet.area), Lacquer);
 
-    const std::array<Color, int(Swatch::Count)> swatches{
-        design.primary.WithAlpha(Leather), design.secondary.WithAlpha(Leather), design.accent.WithAlpha(Leather),
-        Dark.WithAlpha(Leather),           design.visor,                        Color::Hex(0xc4c8d0)};
+    const std::array<Color, int(Swatch::Count)> swatches{design.primary.WithAlpha(Leather),
+                                                         design.secondary.WithAlpha(Leather),
+                                                         design.accent.WithAlpha(Leather),
+                                                         Dark.WithAlpha(Leather),
+                                                         design.visor,
+                                                         Color::Hex(0xc4c8d0)};
     for (std::size_t i = 0; i < swatches.size(); ++i) {
-        painter.Apply(Pixels({float(i) * SwatchWidth, 0.88f, SwatchWidth, 0.12f}), [&](Vec2, Color) { return swatches[i]; });
+        painter.Apply(Pixels({float(i) * SwatchWidth, 0.88f, SwatchWidth, 0.12f}),
+                      [&](Vec2, Color) { return swatches[i]; });
     }
     return painter.Take();
 }

@@ -57,8 +57,14 @@ void AddOrbit(SceneObject& camera, SceneObject& platform) {
 }
 
 Environment StudioLight() {
-    return {.sky = {.zenith = Color::Hex(0x39445f), .horizon = Color::Hex(0x5d6c90), .cloudCover = 0, .sunSize = 0, .studioLights = 1},
-            .sun = {.direction = glm::normalize(Vec3(0.3f, -0.8f, 0.55f)), .color = Color::Hex(0xfff6ec), .intensity = 0.7f},
+    return {.sky = {.zenith = Color::Hex(0x39445f),
+                    .horizon = Color::Hex(0x5d6c90),
+                    .cloudCover = 0,
+                    .sunSize = 0,
+                    .studioLights = 1},
+            .sun = {.direction = glm::normalize(Vec3(0.3f, -0.8f, 0.55f)),
+                    .color = Color::Hex(0xfff6ec),
+                    .intensity = 0.7f},
             .ambient = {Color::Hex(0x8e98b0), Color::Hex(0x858a98), Color::Hex(0x55525a)},
             .fog = {.color = Color::Hex(0x2a3148), .density = 0}};
 }
