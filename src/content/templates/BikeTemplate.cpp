@@ -16,9 +16,9 @@
 namespace kd {
 namespace {
 
-const Vec3 HullSize{0.8f, 1.2f, 2.2f};
+const Vec3 HullSize{0.8f, 1.3f, 2.2f};
 const Vec3 HullCenter{0, 0, 0.08f};
-constexpr float HullRounding = 0.35f;
+constexpr float HullRounding = 0.3f;
 /// Low, so that bikes slide off each other rather than hook.
 constexpr float HullFriction = 0.25f;
 
@@ -36,6 +36,7 @@ void AddBody(SceneObject& root, const BikeTuning& tuning) {
     auto& body = root.Add<RigidBody>();
     body.mass = tuning.mass;
     body.inertia = tuning.inertia;
+    body.steadiness = tuning.steadiness;
     body.assembly = root;
 
     auto& hull = root.Add<BoxCollider>();

@@ -6,9 +6,11 @@ namespace {
 BikeTuning ReadLayers(const JsonValue& json, std::string_view rider) {
     auto tuning = FromJson<BikeTuning>(json["base"]);
     ReadJson(json[rider], tuning);
-    const auto sizes = {tuning.mass,          tuning.inertia.x,     tuning.inertia.y,      tuning.inertia.z,
-                        tuning.wheels.Radius, tuning.wheels.Weight, tuning.wheels.Distance};
-    if (std::min(sizes) <= 0) json[rider].Fail("the mass, the inertia and the wheels' sizes must be above 0");
+    const WheelSetting& wheels = tuning.wheels;
+    const Vec3 turning = glm::min(tuning.inertia, tuning.steadiness);
+    if (std::min({tuning.mass, turning.x, turning.y, turning.z, wheels.Radius, wheels.Weight, wheels.Distance}) <= 0) {
+        json[rider].Fail("the mass, the inertia, the steadiness and the wheels' sizes must be above 0");
+    }
     return tuning;
 }
 

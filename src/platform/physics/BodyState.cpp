@@ -113,7 +113,7 @@ void BodyState::WriteToBullet() {
     if (!solids.empty()) solids.front()->ApplyMaterialTo(bullet);
     if (dynamic) {
         bullet.setMassProps(owner.mass, btVector3(0, 0, 0));
-        bullet.setInvInertiaDiagLocal(ToBullet(LocalInverseInertia()));
+        bullet.setInvInertiaDiagLocal(ToBullet(LocalInverseInertia() / owner.steadiness));
     }
     approachVelocity = dynamic ? owner.velocity : Vec3(0);
     bullet.setLinearVelocity(ToBullet(approachVelocity));

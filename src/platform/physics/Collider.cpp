@@ -40,7 +40,8 @@ void Collider::OnDisable() {
 }
 
 void BoxCollider::BuildShape(ColliderShape& shape, Vec3 scale) const {
-    const btVector3 halfSize = ToBullet(size * scale * 0.5f);
+    shape.halfSize = size * scale * 0.5f;
+    const btVector3 halfSize = ToBullet(*shape.halfSize);
     if (rounding > 0) {
         shape.geometry = std::make_unique<RoundedBoxShape>(halfSize, std::min(rounding, halfSize[halfSize.minAxis()]));
     } else {

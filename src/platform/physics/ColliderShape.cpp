@@ -49,6 +49,31 @@ btTransform At(Vec3 position) {
     return btTransform(btMatrix3x3::getIdentity(), ToBullet(position));
 }
 
+/// The ray is inside the box from the last of the three slabs that it enters to the first that it leaves.
+/// Exact where Bullet's search is centimetres out on a large box. Rounded edges count as sharp.
+std::optional<RaycastHit> RaycastBox(const ColliderShape& box, Vec3 origin, Vec3 direction, float length) {
+    const Vec3 from = FromBullet(box.inWorld.invXform(ToBullet(origin)));
+    const Vec3 along = FromBullet(ToBullet(direction) * box.inWorld.getBasis());
+    float enter = 0, leave = length;
+    int face = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float half = (*box.halfSize)[axis];
+        if (along[axis] == 0) {
+            if (std::abs(from[axis]) > half) return std::nullopt;
+            continue;
+        }
+        const float middle = -from[axis] / along[axis], reach = half / std::abs(along[axis]);
+        if (middle - reach > enter) {
+            enter = middle - reach;
+            face = axis;
+        }
+        leave = std::min(leave, middle + reach);
+    }
+    if (face < 0 || enter > leave) return std::nullopt;
+    const Vec3 normal = FromBullet(box.inWorld.getBasis().getColumn(face)) * -Sign(along[face]);
+    return RaycastHit{box.collider, origin + direction * enter, normal, enter};
+}
+
 }  // namespace
 
 void ColliderShape::MoveTo(const btTransform& pose) {
@@ -82,6 +107,10 @@ void ColliderShape::Raycast(Vec3 origin, Vec3 direction, float length, std::opti
     if (nearest) length = nearest->distance;
     const Vec3 end = origin + direction * length;
     if (!Intersect(bounds, btDbvtVolume::FromMM(ToBullet(glm::min(origin, end)), ToBullet(glm::max(origin, end))))) {
+        return;
+    }
+    if (halfSize) {
+        if (const auto hit = RaycastBox(*this, origin, direction, length)) nearest = hit;
         return;
     }
     btCollisionWorld::ClosestRayResultCallback ray(ToBullet(origin), ToBullet(end));

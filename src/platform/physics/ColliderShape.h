@@ -25,6 +25,8 @@ struct ColliderShape {
     std::vector<std::uint32_t> indices;
     std::unique_ptr<btTriangleIndexVertexArray> triangles;
     std::unique_ptr<btCollisionShape> geometry;
+    /// Only for a box.
+    std::optional<Vec3> halfSize;
 
     btTransform inObject = btTransform::getIdentity();
     btTransform inWorld = btTransform::getIdentity();

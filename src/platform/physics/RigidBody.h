@@ -17,6 +17,8 @@ public:
     float mass = 1;
     /// About the object's own axes, in kg m². Without it, that of the box around the colliders.
     std::optional<Vec3> inertia;
+    /// Contacts meet this many times the inertia that forces and wheels do, so that a knock need not upset a vehicle.
+    Vec3 steadiness{1};
     Vec3 centerOfMass{0};
     /// The share of the speed, and of the spin, that is lost each second.
     float drag = 0;

@@ -81,8 +81,11 @@ void WheelSolver::FindGround(const PhysicsWorld& world, const BodyState& body, T
     const Vec3 axle = rotation * AngleAxis(wheel.steerAngle, WorldUp) * WorldRight;
     tyre.forward.direction = Normalized(glm::cross(axle, ground->normal));
     tyre.sideways.direction = glm::cross(ground->normal, tyre.forward.direction);
+    // Traction pushes at the axle. At the ground it would lever a vehicle up any wall that it is driven against.
+    tyre.forward.point = ground->point + up * wheel.radius;
+    tyre.sideways.point = ground->point;
     for (Axis* axis : {&tyre.forward, &tyre.sideways}) {
-        axis->inverseMass = body.InverseMassAlong(axis->direction, ground->point);
+        axis->inverseMass = body.InverseMassAlong(axis->direction, axis->point);
     }
 }
 
@@ -101,12 +104,12 @@ void WheelSolver::Grip(BodyState& body, Tyre& tyre, float dt) {
     WheelHit& hit = *wheel.hit_;
     const auto push = [&](Axis& axis, float impulse) {
         const float change = impulse - std::exchange(axis.impulse, impulse);
-        body.ApplyImpulse(axis.direction * change, hit.point);
+        body.ApplyImpulse(axis.direction * change, axis.point);
         return change;
     };
 
     const bool locked = Brake(tyre, dt);
-    const Vec3 velocity = body.PointVelocity(hit.point);
+    const Vec3 velocity = body.PointVelocity(tyre.forward.point);
     const bool sticks = glm::length(ProjectOnPlane(velocity, hit.normal)) < StickSpeed;
     const float rolling = glm::dot(velocity, tyre.forward.direction);
     const float slipSpeed = std::max(std::abs(rolling), LeastSlipSpeed);

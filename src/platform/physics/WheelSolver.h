@@ -18,6 +18,7 @@ private:
     /// One direction of a tyre's contact patch.
     struct Axis {
         Vec3 direction{0};
+        Vec3 point{0};  // where it acts on the body
         float inverseMass = 0;
         float impulse = 0;  // so far in this step
     };
