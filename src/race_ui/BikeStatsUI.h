@@ -23,9 +23,15 @@ struct BikeUIClass {
     Ref<Text> MeterHUDSpeedText, MeterGearText, SpeedUnitText;
 };
 
+/// `value` as a share of `full`; 0 when that is next to nothing, or not a number.
+float GaugeRatio(float value, float full);
+
 /// On every bike: works out how far into its gear the engine is. On the player's it also runs the gauges.
 class BikeStatsUI : public Component {
 public:
+    /// The fills of the two images at the top of a gear and at top speed.
+    static constexpr float FullRpmFill = 0.85f, FullSpeedFill = 0.7f;
+
     BikeUIClass BikeUI;
     Ref<CanvasGroup> SpeedoMeterCanvas;
     Ref<BikeControl> bikeScript;

@@ -59,6 +59,8 @@ public:
     void DisplayTotalPlayers();
     void DisplayRank(int rank);
     void DisplayLaps(int completedLaps);
+    /// "2 / 3"; a race against the clock has no last lap.
+    static std::string LapsText(int lap, int totalLaps, const GameplayData& race);
     void TimerUpdate(float seconds);
     void HideAndShowIndicators(bool show, IndicatorType type);
     void HandleGameStateChanged(GameState state) override;
@@ -89,6 +91,8 @@ private:
     void OnDisable() override;
 
     const TutorialStepStatus& Step(int index) const { return tutorialObjects.at(index).TutorialStepObjects; }
+
+    Task turnWarning_;
 };
 
 }  // namespace kd

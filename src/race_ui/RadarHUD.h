@@ -1,0 +1,67 @@
+#pragma once
+
+#include "foundation/Channels.h"
+#include "foundation/data/FlagsCollection.h"
+#include "platform/scene/Component.h"
+
+namespace kd {
+
+class TrackPoint;
+class WorldSprite;
+class WorldText;
+
+/// Gives a rider a flag when the race camera is announced.
+class RadarHUD : public Component {
+public:
+    kd::OnCameraReference& onCameraReference = Shared<kd::OnCameraReference>();
+    FlagsCollection& flagsCollection = Shared<FlagsCollection>();
+    Ref<TrackPoint> trackPoint;
+    Flag myFlag;
+
+    virtual void OnCameraReference(Ref<SceneObject> /*camera*/) {}
+
+protected:
+    void OnEnable() override;
+    void SetFlag(const Flag& flag);
+    static int PlayerCountry();
+};
+
+/// The player's flag, with no badge.
+class PlayerRadarHUD : public RadarHUD {
+public:
+    void OnCameraReference(Ref<SceneObject>) override { SetFlag(flagsCollection.GetFlag(PlayerCountry())); }
+};
+
+/// The badge over a computer rider, with place, flag and name. It shows while the camera is near.
+class OpponentRadarHUD : public RadarHUD {
+public:
+    Ref<SceneObject> cameraTransform;
+    Ref<WorldSprite> radarBg, leftNumberRenderer, rightNumberRenderer, flagRenderer;
+    Ref<WorldText> playerNameText;
+    float activationDistance = 20;  // metres
+    /// Seconds to the next refresh.
+    float delayTime = 0.5f;
+    bool lastStatus = true;
+
+    void OnCameraReference(Ref<SceneObject> camera) override { ShowRider(flagsCollection.GetFlag(), camera); }
+    void DisplayRadarUI(bool show);
+    void UpdateRank();
+
+protected:
+    void ShowRider(const Flag& flag, Ref<SceneObject> camera);
+
+private:
+    void OnStart() override { DisplayRadarUI(false); }
+    void OnFrame() override;
+};
+
+/// The same badge for the player's own bike.
+class PlayerRadar : public OpponentRadarHUD {
+public:
+    void OnCameraReference(Ref<SceneObject> camera) override;
+
+private:
+    void OnEnable() override;
+};
+
+}  // namespace kd
