@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/audio/GameplayAudioManager.h"
 #include "race/GameManager.h"
+#include "race/LevelSetup.h"
 #include "race/RaceManager.h"
 #include "race/RankManager.h"
 #include "race/SpawningSystem.h"
@@ -21,7 +22,6 @@ namespace kd {
 namespace {
 
 constexpr float SteerHintSeconds = 2;
-constexpr int CareerLevels = 5 * LevelsPerCup;
 /// More laps than any race has, for a finish objective that is to count as met.
 constexpr float AllLaps = 12;
 
@@ -60,7 +60,7 @@ Routine GameplayUIManager::StartRace() {
 void GameplayUIManager::SetAnalyticsCup() {
     const int level = gamePlayData.CurrentLevel;
     Log::Info("::: AnalyticsCatagory ::: {}", level);
-    if (level < CareerLevels) gamePlayData.CurrentAnalyticsTrophieCup = CategoryClass(level / LevelsPerCup + 1);
+    if (const CategoryClass cup = CupOfLevel(level); cup != CategoryClass::None) gamePlayData.CurrentAnalyticsTrophieCup = cup;
 }
 
 void GameplayUIManager::ChangeGameState(GameState state) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/Channels.h"
+#include "foundation/Singleton.h"
 #include "foundation/data/GameData.h"
 #include "foundation/data/GameplayData.h"
-#include "platform/scene/Component.h"
 
 namespace kd {
 
@@ -18,7 +18,7 @@ struct SceneLoad;
 
 /// The race scene's interface controller: one canvas for each game state, the start, the pause, the verdict and the
 /// ways out of the race.
-class GameplayUIManager : public Component {
+class GameplayUIManager : public Singleton<GameplayUIManager> {
 public:
     struct LightCounterReference {
         /// Light 0 is the frame, which is lit with every other.
@@ -32,9 +32,6 @@ public:
         Ref<kd::LevelFailPanel> failedScreen;
         Ref<kd::LevelCompletePanel> completeScreen;
     };
-
-    /// Of the race scene that was loaded last.
-    static inline Ref<GameplayUIManager> Instance;
 
     Ref<Canvas> GameplayControlPanel, CrashPanel, CountDownPanel;
     Ref<Animator> CountdownFadePanel;
@@ -104,6 +101,7 @@ public:
     Routine LoadingNextLevelScene();
 
 private:
+    /// Every load of the race scene is served by its own controller.
     void OnCreate() override { Instance = this; }
     void OnEnable() override;
     void OnStart() override { Run(StartRace()); }

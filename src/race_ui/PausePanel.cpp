@@ -11,6 +11,7 @@
 #include "platform/ui/Toggle.h"
 #include "presentation/quality/QualityControl.h"
 #include "race/GameManager.h"
+#include "race/LevelSetup.h"
 #include "race_ui/results/Leaderboard.h"
 #include "services/AdManager.h"
 #include "services/GameplayServiceManager.h"
@@ -79,12 +80,6 @@ void PausePanel::ShowStage() {
     card.objectiveDescriptionText->text = level < levels.size() ? levels[level].objective : "";
 }
 
-int PausePanel::CircuitNumber() const {
-    const int earlierCups =
-        gameplayData.gameMode == GameModes::CAMPAIGN ? int(gameplayData.CurrentAnalyticsTrophieCup) - 1 : 0;
-    return gameplayData.CurrentLevel + 1 - earlierCups * LevelsPerCup;
-}
-
 void PausePanel::ControlsToggle(int mode) {
     Data::gameSaveData.savedControls = mode;
     Choose(pauseContentData.controls, pauseContentData.controlsImages, mode);
@@ -132,7 +127,7 @@ void PausePanel::UpdateGraphicsToggles(DeviceTier highest) {
 
 void PausePanel::SetQualitySettings(DeviceTier tier) {
     if (gameplayData.CurrentDeviceTier != DeviceTier::Low) {
-        ApplyQualityPreset(gameplayData.qualitySetting.GetDeviceTierSettingsData(tier));
+        ApplyQualityPreset(tier);
     } else if (!notice_.IsRunning()) {
         notice_ = Run(ShowNotSupported());
     }

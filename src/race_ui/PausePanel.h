@@ -53,7 +53,6 @@ private:
 
     void InitStat();
     void ShowStage();
-    int CircuitNumber() const;
     void SetSensitivityLevel(ControlMode mode, float value);
     void UpdateSensitivityLevel(float value);
     void UpdateGraphicsToggles(DeviceTier highest);

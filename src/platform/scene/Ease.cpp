@@ -36,6 +36,7 @@ float Eased(Ease ease, float t) {
         case Ease::OutQuad: return 1 - rest * rest;
         case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * rest * rest;
         case Ease::OutCubic: return 1 - rest * rest * rest;
+        case Ease::OutQuart: return 1 - rest * rest * rest * rest;
         case Ease::OutExpo: return 1 - std::exp2(-10 * t);
         case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
         case Ease::InBack: return Back(t);

@@ -6,7 +6,7 @@
 namespace kd {
 
 enum class Ease {
-    Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, OutCubic, OutExpo, InCirc, InBack, OutBack,
+    Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, OutCubic, OutQuart, OutExpo, InCirc, InBack, OutBack,
     OutBounce, InOutBounce
 };
 float Eased(Ease ease, float t);
