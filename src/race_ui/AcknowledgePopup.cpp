@@ -37,7 +37,8 @@ void AcknowledgePopup::HandleGameStateChanged(const AcknowledgeData& announcemen
         case YOU_WIN: return Show(youWin, colors::Green, {});
         case WRONG_WAY: return Show(wrongWay, colors::Red, sounds.WrongWaySound);
         case ELEMINATION:
-            return Show(isOpponentOut ? opponentElemination : playerElimination, KnockoutYellow, sounds.KnockedOutSound);
+            return Show(isOpponentOut ? opponentElemination : playerElimination, KnockoutYellow,
+                        sounds.KnockedOutSound);
     }
 }
 

@@ -41,7 +41,8 @@ void GamePlayControlPanel::HandleControlPositions(AccelerationTypes throttle, Co
         place(RearBrakeSecondaryBtn, Auto_Buttons_Brake_Secondary_Position, Auto_Buttons_Brake_Secondary_Position);
     } else if (mode == ControlMode::tilt) {
         place(RearBrakePrimaryBtn, Manual_Tilt_Brake_Position, Auto_Tilt_Brake_Primary_Position);
-        if (automatic) place(RearBrakeSecondaryBtn, Auto_Tilt_Brake_Secondary_Position, Auto_Tilt_Brake_Secondary_Position);
+        if (automatic)
+            place(RearBrakeSecondaryBtn, Auto_Tilt_Brake_Secondary_Position, Auto_Tilt_Brake_Secondary_Position);
     } else if (mode == ControlMode::swipe) {
         place(RearBrakePrimaryBtn, Manual_Drag_Brake_Position, Auto_Drag_Brake_Position);
     }

@@ -8,7 +8,7 @@ namespace {
 
 enum TutorialStep { Throttle, Countdown, Steering, Braking, LastStep, EarlyHints };
 
-constexpr float PromptDelay = 2;     // real seconds
+constexpr float PromptDelay = 2;  // real seconds
 constexpr float SteeringSeconds = 5;
 
 }  // namespace

@@ -60,7 +60,8 @@ Routine GameplayUIManager::StartRace() {
 void GameplayUIManager::SetAnalyticsCup() {
     const int level = gamePlayData.CurrentLevel;
     Log::Info("::: AnalyticsCatagory ::: {}", level);
-    if (const CategoryClass cup = CupOfLevel(level); cup != CategoryClass::None) gamePlayData.CurrentAnalyticsTrophieCup = cup;
+    if (const CategoryClass cup = CupOfLevel(level); cup != CategoryClass::None)
+        gamePlayData.CurrentAnalyticsTrophieCup = cup;
 }
 
 void GameplayUIManager::ChangeGameState(GameState state) {

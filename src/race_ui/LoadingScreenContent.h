@@ -2,6 +2,7 @@
 
 #include "foundation/data/GameData.h"
 #include "foundation/data/GameplayData.h"
+#include "platform/scene/Run.h"
 #include "platform/ui/Sprite.h"
 
 namespace kd {

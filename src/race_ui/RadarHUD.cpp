@@ -25,7 +25,8 @@ void Show(WorldSprite& renderer, const Sprite& sprite) {
 
     TexturePtr& texture = Shared<LetteringTextures>().byText[sprite.lettering];
     if (!texture) {
-        texture = Texture::Lazy([sprite] { return sprite.font->Render(sprite.lettering, PixelsPerEm, 1); }, IconTexture);
+        texture =
+            Texture::Lazy([sprite] { return sprite.font->Render(sprite.lettering, PixelsPerEm, 1); }, IconTexture);
     }
     const Rect ink = sprite.font->InkBounds(sprite.lettering);
     renderer.texture = texture;
@@ -67,7 +68,8 @@ void OpponentRadarHUD::OnFrame() {
 
 void OpponentRadarHUD::DisplayRadarUI(bool show) {
     if (std::exchange(lastStatus, show) == show) return;
-    for (const auto& sprite : {radarBg, leftNumberRenderer, rightNumberRenderer, flagRenderer}) sprite->SetEnabled(show);
+    for (const auto& sprite : {radarBg, leftNumberRenderer, rightNumberRenderer, flagRenderer})
+        sprite->SetEnabled(show);
     playerNameText->SetEnabled(show);
 }
 

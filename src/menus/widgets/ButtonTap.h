@@ -9,7 +9,8 @@ class Button;
 
 KD_ENUM(buttonType, Generic = 0, Custom = 1);
 
-/// Punches the button of its object before its action runs. A Generic one is locked from the tap until the state changes.
+/// Punches the button of its object before its action runs. A Generic one is locked from the tap until the state
+/// changes.
 class ButtonTap : public Component {
 public:
     OnGameStateChanged& OnGameStateChangedEvent = Shared<OnGameStateChanged>();

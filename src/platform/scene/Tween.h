@@ -6,8 +6,21 @@
 namespace kd {
 
 enum class Ease {
-    Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, OutCubic, OutQuart, OutExpo, InCirc, InBack, OutBack,
-    OutBounce, InOutBounce
+    Linear,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    OutCubic,
+    OutQuart,
+    OutExpo,
+    InCirc,
+    InBack,
+    OutBack,
+    OutBounce,
+    InOutBounce
 };
 float Eased(Ease ease, float t);
 

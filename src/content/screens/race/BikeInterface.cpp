@@ -36,7 +36,8 @@ kit::Widget<Image> AddHand(SceneObject& dial, Color color, Vec2 size, float inse
 
 void AddDial(SceneObject& canvas, BikeStatsUI& stats) {
     // Between the bike and the brake, clear of the road ahead and of the thumbs.
-    const auto dial = kit::Box(canvas, palette::Glass, {.radius = 1000}).At(anchor::BottomRight, -334, 16).Size(DialSize, DialSize);
+    const auto dial =
+        kit::Box(canvas, palette::Glass, {.radius = 1000}).At(anchor::BottomRight, -334, 16).Size(DialSize, DialSize);
     stats.SpeedoMeterCanvas = dial.Object().Add<CanvasGroup>();
     stats.SpeedoMeterCanvas->alpha = 0;
 
@@ -49,7 +50,9 @@ void AddDial(SceneObject& canvas, BikeStatsUI& stats) {
     gauges.speedImage = AddArc(dial, palette::Sky, 19, 3, BikeStatsUI::FullSpeedFill * 1.15f);
     constexpr int Ticks = 10;
     for (int tick = 1; tick < Ticks; ++tick) {
-        AddHand(dial, palette::Ink, {2, 12}, 5).Object().SetLocalEulerAngles({0, 0, DialSweep * (float(tick) / Ticks - 0.5f)});
+        AddHand(dial, palette::Ink, {2, 12}, 5)
+            .Object()
+            .SetLocalEulerAngles({0, 0, DialSweep * (float(tick) / Ticks - 0.5f)});
     }
     const auto travel = kit::Group(dial);
     travel.Object().SetLocalEulerAngles({0, 0, NeedleOffset});
@@ -57,7 +60,8 @@ void AddDial(SceneObject& canvas, BikeStatsUI& stats) {
 
     gauges.speedText = kit::Label(dial, "0", Type::Hero).At(anchor::Center, -2, 10).Named("race.speed");
     gauges.speedText->fontSize = 56;
-    gauges.unitText = kit::Label(dial, "", Type::Tag).At(anchor::Center, 0, -24).Tint(palette::Muted).Named("race.unit");
+    gauges.unitText =
+        kit::Label(dial, "", Type::Tag).At(anchor::Center, 0, -24).Tint(palette::Muted).Named("race.unit");
     gauges.GearText = kit::Label(dial, "N", Type::Title).At(anchor::Bottom, -1, 2).Named("race.gear");
     gauges.GearText->fontSize = 36;
 }
@@ -67,7 +71,8 @@ void AddCockpitMeter(SceneObject& bike, BikeUIClass& gauges) {
     const auto canvas = kit::Canvas(bike, "CockpitMeter", kit::order::Hud);
     canvas->SetEnabled(false);
     gauges.MeterHUDCanvas = canvas;
-    const auto meter = kit::Box(canvas, palette::Ink.WithAlpha(0.92f), {.radius = 14}).At(anchor::Bottom, 0, 16).Size(220, 76);
+    const auto meter =
+        kit::Box(canvas, palette::Ink.WithAlpha(0.92f), {.radius = 14}).At(anchor::Bottom, 0, 16).Size(220, 76);
     kit::Box(meter, palette::Sky.WithAlpha(0.7f), {.radius = 14, .stroke = 2});
     const auto row = kit::Row(meter, 8).Padding(Edges::Sides(16));
     gauges.MeterGearText = kit::Label(row, "", Type::Title).Width(30).Tint(palette::Good);

@@ -89,12 +89,13 @@ void AddKnockOutTimer(SceneObject& column, GameplayUIDisplay& display) {
     display.knockOutTimerBg = plate;
     const auto row = kit::Row(plate);
     kit::Label(row, "KNOCKOUT IN", Type::Tag).Tint(palette::Gold);
-    // Not on the plate, which is hidden outside the race: the timer has to hear that, to stop its tick.
+    // Not on the plate, which a pop-up hides: the timer would stop listening to the clock for good.
     SceneObject& timer = display.Object().AddChild("KnockOutTimer");
     timer.Add<EventEmitter>(sounds::KnockoutTick);
     timer.Add<KnockOutTimer>().timerText = kit::Label(row, "", Type::Title).Width(52).Named("race.knockout");
-    timer.SetActive(display.gameplayUIManager->currentObjectives.IsHasObjectiveType(ObjectiveType::KnockoutRace) ||
-                    display.gamePlayData.MaxRaceTime > 0);
+    timer.SetActive(false);
+    WatchState(display.Object(),
+               [&timer, &display](GameState) { timer.SetActive(display.gamePlayData.MaxRaceTime > 0); });
 }
 
 void AddTopCenter(SceneObject& hud, GameplayUIDisplay& display) {

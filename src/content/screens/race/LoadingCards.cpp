@@ -51,8 +51,9 @@ void BuildLoadingCards(GameplayUIManager& ui) {
     preparing.LoadingSlider = kit::Bar(progress);
     const auto tip = kit::Row(progress, 10);
     kit::Icon(tip, "lightbulb-outline", 28, palette::Gold);
-    preparing.loadingText = {"Brake before the bend, not in it", "Grass and gravel cost speed", "Boost on the straights",
-                             "Upgrade your bike in the garage", "Go in wide and come out fast"};
+    preparing.loadingText = {"Brake before the bend, not in it", "Grass and gravel cost speed",
+                             "Boost on the straights", "Upgrade your bike in the garage",
+                             "Go in wide and come out fast"};
     preparing.LoadingTextComponent = kit::Label(tip, preparing.loadingText.front()).Named("loading.tip");
 
     auto& leaving = kit::AddScreen<LoadingPanel>(ui.Object(), "Loading", GameState::LOADING, kit::order::Loading);

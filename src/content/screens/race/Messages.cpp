@@ -20,7 +20,8 @@ std::string Briefing(std::string text) {
 void AddMessageBox(ManagerPanel& panel, bool tapToContinue) {
     const auto root = kit::Group(panel.Object(), "message");
     panel.messageBox = root;
-    const auto box = kit::Row(root, 18).At(anchor::BottomLeft, kit::Margin, 104).Size(620, 170).Padding(Edges::Sides(24, 16));
+    const auto box =
+        kit::Row(root, 18).At(anchor::BottomLeft, kit::Margin, 104).Size(620, 170).Padding(Edges::Sides(24, 16));
     kit::Card(box).Floating();
     kit::Icon(kit::Box(box, palette::Accent, {.radius = 1000}).Size(84, 84), "headset", 54);
     const auto words = kit::Column(box, 4).Flex();
@@ -48,7 +49,8 @@ ManagerPanel& BuildManagerPanel(SceneObject& parent, bool tapToContinue) {
     const auto canvas = kit::Canvas(parent, "ManagerPanel", kit::order::PopUp + 5);
     canvas->SetEnabled(false);
     auto& panel = canvas.Object().Add<ManagerPanel>();
-    panel.knockoutText = Briefing("This one is a knockout. Each time the clock runs out, the rider in last place is gone. Stay ahead!");
+    panel.knockoutText =
+        Briefing("This one is a knockout. Each time the clock runs out, the rider in last place is gone. Stay ahead!");
     panel.quickoutText = Briefing("Just you and one rival today. The first across the line takes it all.");
     AddMessageBox(panel, tapToContinue);
     AddRewardPopUp(panel);

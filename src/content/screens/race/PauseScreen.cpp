@@ -54,17 +54,21 @@ void AddGraphicsChoices(SceneObject& settings, PausePanel& panel) {
         const auto choice = kit::Choice(row, "pause." + ToLower(label), label).Width(138);
         content.graphicSelectedImages.emplace_back(choice->shownWhenOn->Get<Image>());
         content.graphicLevelTexts.emplace_back(choice.Label());
-        content.graphicLevels.push_back(choice.OnTap(panel, &PausePanel::GraphicsToggle, int(content.graphicLevels.size())));
+        content.graphicLevels.push_back(
+            choice.OnTap(panel, &PausePanel::GraphicsToggle, int(content.graphicLevels.size())));
     }
 }
 
 void AddSliders(SceneObject& settings, PausePanel& panel) {
     PauseContentUpdate& content = panel.pauseContentData;
-    const auto figure = [](SceneObject& row) { return kit::Label(row, "", Type::Heading).Width(92).Align(anchor::Right); };
+    const auto figure = [](SceneObject& row) {
+        return kit::Label(row, "", Type::Heading).Width(92).Align(anchor::Right);
+    };
 
     const auto sensitivity = kit::SettingRow(settings, "", "tune");
     content.sensitivityText = sensitivity.Label();
-    content.sensitivitySlider = kit::Slider(sensitivity, "pause.sensitivity", 0.1f, 1, 0.05f).OnChange(panel, &PausePanel::SetSensitivityValue);
+    content.sensitivitySlider =
+        kit::Slider(sensitivity, "pause.sensitivity", 0.1f, 1, 0.05f).OnChange(panel, &PausePanel::SetSensitivityValue);
     content.sensitivityAmountext = figure(sensitivity).Named("pause.sensitivityvalue");
 
     AddGraphicsChoices(settings, panel);
@@ -93,7 +97,9 @@ void BuildPause(GameplayUIManager& ui) {
     AddSliders(settings, panel);
 
     const auto buttons = kit::Row(column, 16);
-    kit::Button(buttons, "pause.menu", "MENU", kit::Style::Secondary, "home").Flex().OnTap(ui, &GameplayUIManager::GoToMainMenu);
+    kit::Button(buttons, "pause.menu", "MENU", kit::Style::Secondary, "home")
+        .Flex()
+        .OnTap(ui, &GameplayUIManager::GoToMainMenu);
     const auto restart = kit::Button(buttons, "pause.restart", "RESTART", kit::Style::Secondary, "replay");
     panel.fuelIcon = results::AddFuelCost(restart.Flex().OnTap(ui, &GameplayUIManager::RestartGame));
     const auto resume = kit::Button(buttons, "pause.resume", "RESUME", kit::Style::Primary, "play");

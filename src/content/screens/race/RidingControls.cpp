@@ -49,7 +49,8 @@ kit::Widget<HoldButton> AddButton(kit::Widget<RectTransform> spot, std::string i
 }
 
 kit::Widget<HoldButton> AddThrottle(SceneObject& parent) {
-    return AddButton(Spot(parent, -Outer), "race.throttle", "chevron-double-up", "THROTTLE", palette::Good, ThrottleKeys);
+    return AddButton(Spot(parent, -Outer), "race.throttle", "chevron-double-up", "THROTTLE", palette::Good,
+                     ThrottleKeys);
 }
 
 kit::Widget<HoldButton> AddBrake(SceneObject& parent, std::string id) {
@@ -60,7 +61,8 @@ void AddArrows(SceneObject& canvas, GamePlayControlPanel& panel, RidingButtons& 
     panel.ButtonControls = kit::Group(canvas, "arrows").Hidden();
     const auto group = GroupFor(*panel.ButtonControls, ControlMode::tap);
     buttons.left = AddButton(Spot(group, Outer), "race.left", "chevron-left", "", palette::Paper, {Key::Left, Key::A});
-    buttons.right = AddButton(Spot(group, Inner), "race.right", "chevron-right", "", palette::Paper, {Key::Right, Key::D});
+    buttons.right =
+        AddButton(Spot(group, Inner), "race.right", "chevron-right", "", palette::Paper, {Key::Right, Key::D});
     panel.LeftArrowBtn = buttons.left->Object();
     panel.RightArrowBtn = buttons.right->Object();
 }
@@ -77,8 +79,9 @@ void AddPedals(SceneObject& canvas, GamePlayControlPanel& panel, RidingButtons& 
     buttons.brakes = {brake, secondBrake};
 
     constexpr float BoostSize = 104;
-    const auto boost = AddButton(Spot(*panel.AccelerationControls, -Outer, Outer + (ButtonSize + BoostSize) / 2 + 12),
-                                 "race.boost", "flash", "BOOST", palette::Sky, {Key::LeftShift, Key::RightShift}, BoostSize);
+    const auto boost =
+        AddButton(Spot(*panel.AccelerationControls, -Outer, Outer + (ButtonSize + BoostSize) / 2 + 12), "race.boost",
+                  "flash", "BOOST", palette::Sky, {Key::LeftShift, Key::RightShift}, BoostSize);
     buttons.boost = boost;
     buttons.boostMeter = kit::Box(boost, palette::Sky, {.radius = 1000, .stroke = 9});
     buttons.boostMeter->fillMethod = FillMethod::Radial;
@@ -96,7 +99,9 @@ void AddSwipeHint(SceneObject& track, GameplayUIManager& ui) {
         mover->anchoredPosition.x = 80 * std::sin(2 * Pi * time);
         glow->color.a = 0.2f;
     };
-    glow.Object().Add<Animator>(ShareAnimations({.states = {{.name = "Sweep", .loops = true, .drive = sweep}}})).SetEnabled(false);
+    glow.Object()
+        .Add<Animator>(ShareAnimations({.states = {{.name = "Sweep", .loops = true, .drive = sweep}}}))
+        .SetEnabled(false);
 }
 
 void AddSwipePad(SceneObject& canvas, GamePlayControlPanel& panel, GameplayUIManager& ui) {
@@ -139,9 +144,8 @@ Ref<SceneObject> AddTiltHint(SceneObject& canvas) {
 ControlSets BuildControls(GameplayUIManager& ui) {
     // Not on the display's canvas, because the throttle is there before it, in the countdown.
     const auto canvas = kit::Canvas(ui.Object(), "Controls", kit::order::Hud);
-    const auto shown = GroupWhen(canvas, [](GameState state) {
-        return state == GameState::GAMEPLAY || state == GameState::COUNT_DOWN;
-    });
+    const auto shown = GroupWhen(
+        canvas, [](GameState state) { return state == GameState::GAMEPLAY || state == GameState::COUNT_DOWN; });
     auto& input = canvas.Object().Add<InputController>();
     auto& panel = canvas.Object().Add<GamePlayControlPanel>();
     auto& buttons = canvas.Object().Add<RidingButtons>();
@@ -158,7 +162,8 @@ ControlSets BuildControls(GameplayUIManager& ui) {
 
     const auto starter = kit::Group(shown, "starter").Hidden();
     const auto withoutThrottle = GroupWhen(starter, [](GameState) {
-        return Settings().AccelerationType == AccelerationTypes::AUTO_RACE || Settings().ControlMode == ControlMode::pc_keyboard;
+        return Settings().AccelerationType == AccelerationTypes::AUTO_RACE ||
+               Settings().ControlMode == ControlMode::pc_keyboard;
     });
     buttons.throttles.push_back(AddThrottle(withoutThrottle).At(anchor::Center, 0, -40));
     return {{panel.ButtonControls, panel.TrackPad, panel.AccelerationControls}, starter};

@@ -23,8 +23,10 @@ kit::Widget<LineLayout> AddLamps(SceneObject& gantry, int count, Color color, bo
         if (i >= count) continue;
         if (lit) kit::Box(place, color.WithAlpha(0.6f), {.radius = 1000, .blur = 30}).Fill(Edges::All(-6));
         kit::Box(place, color, Disc)->gradient = color.Scaled(0.7f);
-        kit::Box(place, colors::White.WithAlpha(lit ? 0.45f : 0.08f), Disc).At(anchor::Top, 0, -6).Size(44, 30)->gradient =
-            colors::White.WithAlpha(0);
+        kit::Box(place, colors::White.WithAlpha(lit ? 0.45f : 0.08f), Disc)
+            .At(anchor::Top, 0, -6)
+            .Size(44, 30)
+            ->gradient = colors::White.WithAlpha(0);
     }
     return row;
 }
@@ -60,7 +62,8 @@ void BuildIntro(GameplayUIManager& ui) {
     TracksDetails track;
     track.description = kit::Label(names, "", Type::Title).Named("intro.circuit");
     track.country = kit::Label(names, "", Type::Heading).Tint(palette::Muted);
-    WatchState(intro, [track, &ui](GameState) { track.SetCountryAndCityNames(TrackNames(ui.gamePlayData.CurrentTrack)); });
+    WatchState(intro,
+               [track, &ui](GameState) { track.SetCountryAndCityNames(TrackNames(ui.gamePlayData.CurrentTrack)); });
 
     const auto bottom = kit::Box(intro, palette::Ink).At(anchor::Bottom).Height(BarHeight).Wide();
     const auto skip = kit::Button(bottom, "intro.skip", "SKIP", kit::Style::Secondary, "skip-next");
@@ -84,7 +87,8 @@ void BuildCountdown(GameplayUIManager& ui) {
 
     auto& steps = ui.CountDownLight.Light_Reference;
     steps.push_back(kit::Box(gantry, palette::Accent, {.radius = 56, .stroke = 3}).Hidden());
-    for (const int count : {1, 2, Lamps, Lamps}) steps.push_back(AddLamps(gantry, count, Color::Hex(0xff2a1a), true).Hidden());
+    for (const int count : {1, 2, Lamps, Lamps})
+        steps.push_back(AddLamps(gantry, count, Color::Hex(0xff2a1a), true).Hidden());
     steps.push_back(AddLamps(gantry, Lamps, palette::Good, true).Hidden());
     ui.CountDownLight.Counter = kit::Label(lights, "", Type::Hero).At(anchor::Top, 0, -108).Named("race.countdown");
     ui.CountDownLight.Counter->fontSize = 110;

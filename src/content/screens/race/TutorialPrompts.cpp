@@ -28,7 +28,8 @@ ControlMode Mode() {
 std::string Wording(Advice advice) {
     if (!Shared<Device>().hasKeyboard) return std::string(advice.touch);
     const std::string keys = fmt::format("<color=#ffc62e>{}</color>", advice.keys);
-    return Mode() == ControlMode::pc_keyboard ? "On the keyboard, " + keys : fmt::format("{}, or {}", advice.touch, keys);
+    return Mode() == ControlMode::pc_keyboard ? "On the keyboard, " + keys
+                                              : fmt::format("{}, or {}", advice.touch, keys);
 }
 
 kit::Widget<LineLayout> AddPrompt(SceneObject& hud, std::string title, std::string_view icon,
@@ -48,7 +49,8 @@ kit::Widget<LineLayout> AddPrompt(SceneObject& hud, std::string title, std::stri
 void BuildTutorial(GameplayUIDisplay& display, const ControlSets& controls) {
     SceneObject& hud = display.Object();
     const Ref<SceneObject> start = AddPrompt(hud, "START YOUR FIRST RACE", "flag-checkered", [] { return Throttle; });
-    const Ref<SceneObject> steer = AddPrompt(hud, "LEAN INTO THE BENDS", "motorbike", [] { return Steering.at(int(Mode())); });
+    const Ref<SceneObject> steer =
+        AddPrompt(hud, "LEAN INTO THE BENDS", "motorbike", [] { return Steering.at(int(Mode())); });
     const Ref<SceneObject> brake = AddPrompt(hud, "SLOW DOWN IN TIME", "speedometer", [] { return Brake; });
     const Ref<SceneObject> boost = AddPrompt(hud, "GO FASTER", "flash", [] { return Boost; });
     // No later step takes these two away.
@@ -57,12 +59,9 @@ void BuildTutorial(GameplayUIDisplay& display, const ControlSets& controls) {
 
     auto first = controls.all;
     first.insert(first.end(), {start, controls.starter});
-    display.tutorialObjects = {{{first, {start, controls.starter}}},
-                               {},
-                               {{{steer}, {steer}}},
-                               {{{brake}, {}}},
-                               {{{boost}, {brake}}},
-                               {{{}, {start, controls.starter, steer}}}};
+    display.tutorialObjects = {
+        {{first, {start, controls.starter}}},    {}, {{{steer}, {steer}}}, {{{brake}, {}}}, {{{boost}, {brake}}},
+        {{{}, {start, controls.starter, steer}}}};
 }
 
 }  // namespace kd::race_screens
