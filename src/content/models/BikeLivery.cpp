@@ -145,6 +145,10 @@ void PaintTop(View& top, const BikeDesign& design) {
         top.Stroke(blade, 0.008f, livery.accent);
     }
     top.Write(livery.number, {0, plate}, {0.15f, 0.10f});
+    if (design.shape.lamps == LampStyle::None) {
+        // Where others have their lamps, a prototype has a wide air intake.
+        top.Fill({{-0.085f, tip - 0.075f}, {0.085f, tip - 0.075f}, {0.05f, tip + 0.02f}, {-0.05f, tip + 0.02f}}, Black);
+    }
     // The filler cap.
     top.Spot({0, 0.24f}, Vec2(0.052f), Color::Hex(0xc8ccd4));
     top.Spot({0, 0.24f}, Vec2(0.036f), Black);

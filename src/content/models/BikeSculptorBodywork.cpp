@@ -42,6 +42,10 @@ Path EndOutline(const Net& net, bool front) {
     return outline;
 }
 
+Vec3 RoundLamp(const BikeShape& shape) {
+    return Vec3(0.085f, 0, 0) + shape.Nose({0, 0.925f, 1.185f});
+}
+
 }  // namespace
 
 BikeSculptor::Net BikeSculptor::Smoothed(Net net) const {
@@ -219,7 +223,15 @@ void BikeSculptor::AddNose() {
     const Path mouth = EndOutline(lines, true);
     mesh_.Paint(finish::Shade).Polygon(Path(mouth.rbegin(), mouth.rend()));
     const Path chin(lines[4].begin() + 1, lines[4].end());
-    if (Shows(Detail::Near)) Panel({chin, Keel(chin, 0.01f)}, Coat::None, true);
+    if (!Shows(Detail::Near)) return;
+    Panel({chin, Keel(chin, 0.01f)}, Coat::None, true);
+    if (shape_.lamps != LampStyle::Round) return;
+
+    mesh_.Mirrored([&] {
+        const Vec3 lens = RoundLamp(shape_);
+        mesh_.Paint(livery_.primary).Cone(lens - WorldForward * 0.2f, lens - WorldForward * 0.012f, 0.078f, 0.064f, sides_ * 2);
+        mesh_.Paint(finish::Steel).Cone(lens - WorldForward * 0.014f, lens, 0.066f, 0.058f, sides_ * 2);
+    });
 }
 
 void BikeSculptor::AddFairing() {
@@ -313,10 +325,8 @@ void BikeSculptor::AddLamps() {
     const Net nose = NoseLines();
     constexpr Color Beam = Color::Hex(0xeaf6ff);
     if (shape_.lamps == LampStyle::Round) {
-        mesh_.Mirrored([&] {
-            const Vec3 lens = shape_.Nose({0.062f, 0.925f, 1.2f});
-            mesh_.Paint(finish::Shade).Cylinder(lens - WorldForward * 0.12f, lens, 0.066f, sides_ * 2);
-            mesh_.Paint(Color::Hex(0xfff3cf)).Disc(lens + WorldForward * 0.002f, WorldForward, 0.054f, sides_ * 2);
+        mesh_.Paint(Color::Hex(0xfff3cf)).Mirrored([&] {
+            mesh_.Disc(RoundLamp(shape_) + WorldForward * 0.003f, WorldForward, 0.048f, sides_ * 2);
         });
     } else if (shape_.lamps == LampStyle::Slits) {
         // A housing and its lens, each a wedge that lies just off the cheek of the nose.

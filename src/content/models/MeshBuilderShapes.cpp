@@ -57,11 +57,12 @@ void MeshBuilder::RoundedBox(Vec3 center, Vec3 size, float radius, int steps) {
     for (int row = 0; row < 2 * (steps + 1); ++row) {
         const int half = row / (steps + 1);
         const float polar = corner(half, row % (steps + 1));
+        const float girth = std::max(std::sin(polar), 0.0f);  // exactly 0 at the far pole too
         Path& ring = rings.emplace_back();
         for (int i = 0; i < 4 * (steps + 1); ++i) {
             const int quarter = i / (steps + 1);
             const float angle = corner(quarter, i % (steps + 1));
-            const Vec3 normal(std::sin(polar) * std::cos(angle), std::sin(polar) * std::sin(angle), -std::cos(polar));
+            const Vec3 normal(girth * std::cos(angle), girth * std::sin(angle), -std::cos(polar));
             const Vec3 side(quarter == 0 || quarter == 3 ? 1 : -1, quarter < 2 ? 1 : -1, half == 0 ? -1 : 1);
             ring.push_back(center + side * core + normal * radius);
             normals.push_back(normal);

@@ -20,23 +20,23 @@ using Sections = std::vector<Section>;
 constexpr Detail Near = Detail::Near, Close = Detail::Close;
 
 const Sections TorsoSections{
-    {1.66f, 0.06f, 0.06f, 0.065f, Near}, {1.60f, 0.085f, 0.075f, 0.085f},       {1.565f, 0.175f, 0.10f, 0.11f, Close},
-    {1.50f, 0.215f, 0.135f, 0.125f},     {1.40f, 0.20f, 0.15f, 0.13f, Near},    {1.29f, 0.175f, 0.132f, 0.122f, Close},
-    {1.19f, 0.155f, 0.115f, 0.11f},      {1.09f, 0.17f, 0.115f, 0.125f, Close}, {1.0f, 0.185f, 0.115f, 0.145f},
-    {0.93f, 0.15f, 0.09f, 0.12f, Near},  {0.89f, 0.06f, 0.04f, 0.05f}};
+    {1.68f, 0.065f, 0.065f, 0.07f, Near},    {1.615f, 0.085f, 0.08f, 0.09f},     {1.57f, 0.175f, 0.105f, 0.115f, Close},
+    {1.51f, 0.225f, 0.135f, 0.128f},         {1.40f, 0.205f, 0.152f, 0.132f, Near},  {1.29f, 0.18f, 0.135f, 0.124f, Close},
+    {1.19f, 0.162f, 0.12f, 0.112f},          {1.09f, 0.175f, 0.12f, 0.128f, Close}, {1.0f, 0.192f, 0.118f, 0.148f},
+    {0.93f, 0.15f, 0.09f, 0.12f, Near},      {0.89f, 0.06f, 0.04f, 0.05f}};
 const Sections ArmSections{
-    {1.595f, 0.025f, 0.03f, 0.03f},        {1.565f, 0.062f, 0.068f, 0.068f, Close}, {1.50f, 0.076f, 0.08f, 0.08f, Near},
-    {1.38f, 0.062f, 0.07f, 0.066f, Close}, {1.27f, 0.055f, 0.056f, 0.058f, Near},   {1.21f, 0.056f, 0.054f, 0.064f},
-    {1.14f, 0.056f, 0.056f, 0.058f, Near}, {1.03f, 0.045f, 0.046f, 0.046f, Close},  {0.93f, 0.034f, 0.037f, 0.037f}};
-const Sections LegSections{{1.085f, 0.04f, 0.04f, 0.04f},         {1.04f, 0.085f, 0.09f, 0.095f, Close},
-                           {0.95f, 0.102f, 0.11f, 0.115f, Near},  {0.78f, 0.09f, 0.103f, 0.095f, Close},
-                           {0.62f, 0.074f, 0.08f, 0.072f, Near},  {0.54f, 0.072f, 0.082f, 0.066f},
-                           {0.46f, 0.068f, 0.07f, 0.074f, Near},  {0.36f, 0.068f, 0.068f, 0.085f, Close},
-                           {0.22f, 0.052f, 0.058f, 0.06f, Close}, {0.10f, 0.048f, 0.058f, 0.056f}};
-const Sections HelmetSections{{1.935f, 0.02f, 0.02f, 0.03f},          {1.92f, 0.066f, 0.07f, 0.08f, Close},
-                              {1.885f, 0.105f, 0.118f, 0.122f, Near}, {1.83f, 0.13f, 0.152f, 0.15f},
-                              {1.78f, 0.136f, 0.165f, 0.153f, Close}, {1.725f, 0.132f, 0.178f, 0.142f, Near},
-                              {1.67f, 0.12f, 0.188f, 0.12f, Close},   {1.62f, 0.098f, 0.155f, 0.09f}};
+    {1.578f, 0.03f, 0.035f, 0.035f},          {1.55f, 0.07f, 0.072f, 0.072f, Close}, {1.485f, 0.078f, 0.082f, 0.082f, Near},
+    {1.38f, 0.066f, 0.074f, 0.07f, Close},   {1.27f, 0.057f, 0.058f, 0.06f, Near},   {1.21f, 0.058f, 0.056f, 0.066f},
+    {1.14f, 0.059f, 0.059f, 0.06f, Near},   {1.03f, 0.047f, 0.048f, 0.048f, Close},  {0.93f, 0.034f, 0.037f, 0.037f}};
+const Sections LegSections{
+    {1.085f, 0.04f, 0.04f, 0.04f},           {1.04f, 0.08f, 0.085f, 0.095f, Close},  {0.95f, 0.104f, 0.112f, 0.12f, Near},
+    {0.78f, 0.096f, 0.11f, 0.102f, Close},   {0.62f, 0.078f, 0.085f, 0.076f, Near},   {0.54f, 0.074f, 0.082f, 0.068f},
+    {0.46f, 0.07f, 0.072f, 0.076f, Near},    {0.36f, 0.071f, 0.07f, 0.088f, Close}, {0.22f, 0.055f, 0.06f, 0.063f, Close},
+    {0.10f, 0.05f, 0.06f, 0.058f}};
+const Sections HelmetSections{
+    {1.935f, 0.02f, 0.02f, 0.03f},           {1.92f, 0.066f, 0.07f, 0.08f, Close},   {1.885f, 0.105f, 0.118f, 0.122f, Near},
+    {1.83f, 0.13f, 0.152f, 0.15f},           {1.78f, 0.136f, 0.165f, 0.155f, Close}, {1.725f, 0.133f, 0.176f, 0.146f, Near},
+    {1.67f, 0.122f, 0.192f, 0.126f, Close},    {1.62f, 0.102f, 0.165f, 0.10f}};
 /// The hump behind the neck, about a line up the back.
 const Sections HumpSections{{1.615f, 0.03f, 0.03f, 0.03f},
                             {1.575f, 0.07f, 0.05f, 0.095f, Near},
@@ -126,8 +126,12 @@ private:
 
     void AddHelmet() {
         const auto placed = mesh_.At({0, 0, 0.01f});
-        mesh_.Bind(RiderBone::Head);
+        const MeshBuilder::Mark start = mesh_.Bind(RiderBone::Head).Here();
         Skin(HelmetSections, ByDetail(detail_, 6, 8, 16, 32), skin::Helmet);
+        // The chin bar hangs lower than the nape.
+        mesh_.Edit(start, [](Vertex& vertex) {
+            vertex.position.y -= 0.2f * vertex.position.z * InverseLerp(1.72f, 1.62f, vertex.position.y);
+        });
         if (detail_ < Close) return;
 
         // The visor follows the shell between three of its sections, and narrows towards its hinges.
@@ -141,7 +145,7 @@ private:
             for (int row = 0; row < 3; ++row) visor[row].push_back(cut[row] * Vec3(1.03f, 1, 1.03f));
         }
         Use(Swatch::Visor, RiderBone::Head).Sheet(visor);
-        Pad(Swatch::Dark, RiderBone::Head, {0, 1.845f, -0.135f}, {0.085f, 0.014f, 0.05f});
+        Pad(Swatch::Secondary, RiderBone::Head, {0, 1.80f, -0.125f}, {0.09f, 0.03f, 0.055f});
     }
 
     void AddArm(int arm) {
@@ -150,12 +154,19 @@ private:
         const MeshBuilder::Mark start = mesh_.Here();
         const int sides = ByDetail(detail_, 3, 5, 8, 16);
         Skin(ArmSections, sides, skin::Arm);
-        BendAt(start, arm, forearm, JointOf(forearm).y, 0.07f);
+        // The shoulder slopes in towards the neck, and there it stays with the chest.
+        const auto shoulder = [](const Vertex& vertex) { return glm::smoothstep(1.47f, 1.6f, vertex.position.y); };
+        mesh_.Edit(start, [&](Vertex& vertex) { vertex.position.x *= 1 - 0.2f * shoulder(vertex); });
+        mesh_.EditSkin(start, [&](const Vertex& vertex) {
+            const float y = vertex.position.y;
+            return shoulder(vertex) > 0 ? Blended(RiderBone::Chest, arm, y, 1.56f, 0.09f)
+                                        : Blended(arm, forearm, y, JointOf(forearm).y, 0.07f);
+        });
         if (detail_ < Near) return;
 
         const float wrist = JointOf(hand).y;
         if (detail_ == Near) return Pad(Swatch::Dark, hand, {-0.01f, wrist - 0.06f, 0}, {0.05f, 0.09f, 0.06f});
-        Pad(Swatch::Metal, arm, {0.052f, 1.525f, 0}, {0.03f, 0.045f, 0.046f});
+        Pad(Swatch::Metal, arm, {0.046f, 1.49f, 0}, {0.034f, 0.05f, 0.048f});
         Pad(Swatch::Dark, forearm, {0.008f, 1.2f, -0.022f}, {0.05f, 0.062f, 0.05f});
         Use(Swatch::Dark, forearm).Cone({0, wrist + 0.085f, 0}, {0, wrist - 0.005f, 0}, 0.055f, 0.04f, sides);
         AddGlove(hand, wrist);
@@ -189,7 +200,7 @@ private:
 
         AddBoot(foot);
         if (detail_ < Close) return;
-        Pad(Swatch::Secondary, shin, {0, 0.53f, 0.012f}, {0.07f, 0.085f, 0.076f});
+        Pad(Swatch::Secondary, shin, {0, 0.525f, 0.036f}, {0.066f, 0.078f, 0.068f});
         Pad(Swatch::Accent, shin, {0.062f, 0.47f, 0.03f}, {0.028f, 0.052f, 0.042f});
     }
 

@@ -51,8 +51,8 @@ void PaintTorso(Spot& spot, const RiderSkin& design) {
     // Stretch cloth under the arms and between the legs, the collar, and the zip.
     spot.Coat(std::min((spot.aside - 0.86f) * 0.2f, spot.Between(1.2f, 1.5f)), Dark);
     spot.Coat((spot.front ? 1.04f - 0.3f * spot.aside : 0.93f) - spot.y, Dark);
-    spot.Coat(spot.y - 1.605f, Dark);
-    if (spot.front) spot.Coat(0.003f - spot.aside * 0.2f, Dark);
+    spot.Coat(spot.y - 1.612f, Dark);
+    if (spot.front) spot.Coat(std::min(0.003f - spot.aside * 0.2f, 1.44f - spot.y), Dark);
 }
 
 void PaintArm(Spot& spot, const RiderSkin& design) {
@@ -89,7 +89,7 @@ void PaintHelmet(Spot& spot, const RiderSkin& design) {
     }
     spot.Panel(1.63f + 0.1f * back - spot.y, design.primary, design.accent);
     // The seal round the visor, the chin vent and the neck roll.
-    spot.Coat(std::min(spot.Between(1.725f + 0.1f * back * back, 1.83f - 0.03f * back), (0.47f - back) * 0.3f), Dark);
+    spot.Coat(std::min(spot.Between(1.725f + 0.1f * back * back, 1.83f - 0.03f * back), (0.45f - back) * 0.3f), Dark);
     spot.Coat(std::min(spot.Between(1.665f + 0.2f * back, 1.70f), (0.1f - back) * 0.3f), Dark);
     spot.Coat(1.632f - spot.y, Dark);
 }
@@ -140,7 +140,7 @@ Bitmap PaintPicture(const RiderSkin& design) {
     WriteOnTorso(painter, design.number, 0.25f, 1.21f, {56, 38});
     WriteOnTorso(painter, design.name, 0.25f, 1.0f, {76, 16});
     WriteOnTorso(painter, "KNEEDOWN", 0.75f, 1.475f, {78, 14});
-    WriteOnTorso(painter, design.number, 0.75f, 1.2f, {40, 24});
+    WriteOnTorso(painter, design.number, 0.69f, 1.34f, {24, 18});
     SetGloss(painter, painter.Area(), Leather);
     SetGloss(painter, Pixels(Helmet.area), Lacquer);
 
