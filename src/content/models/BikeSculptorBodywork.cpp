@@ -229,7 +229,8 @@ void BikeSculptor::AddNose() {
 
     mesh_.Mirrored([&] {
         const Vec3 lens = RoundLamp(shape_);
-        mesh_.Paint(livery_.primary).Cone(lens - WorldForward * 0.2f, lens - WorldForward * 0.012f, 0.078f, 0.064f, sides_ * 2);
+        mesh_.Paint(livery_.primary)
+            .Cone(lens - WorldForward * 0.2f, lens - WorldForward * 0.012f, 0.078f, 0.064f, sides_ * 2);
         mesh_.Paint(finish::Steel).Cone(lens - WorldForward * 0.014f, lens, 0.066f, 0.058f, sides_ * 2);
     });
 }

@@ -27,7 +27,8 @@ TEST_F(ModelsTest, EveryBikeWithItsRiderKeepsToItsTriangleBudgetAndStandsOnTheGr
 }
 
 TEST_F(ModelsTest, TheRiderCanReachTheGripsInEveryRidingState) {
-    SceneObject& rider = Instantiate([](SceneObject& root) { BuildRiderModel(root, ModelUse::Opponent, riderAnimations::Riding()); });
+    SceneObject& rider =
+        Instantiate([](SceneObject& root) { BuildRiderModel(root, ModelUse::Opponent, riderAnimations::Riding()); });
     for (const AnimationClip& clip : riderAnimations::Riding()->states) {
         for (const float time : {0.0f, 0.3f, 1.0f, 3.0f}) {
             SCOPED_TRACE(fmt::format("{} at {}", clip.name, time));

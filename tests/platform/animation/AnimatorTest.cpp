@@ -1,5 +1,4 @@
 #include "platform/animation/Animator.h"
-
 #include "platform/animation/Skeleton.h"
 #include "support/EngineTest.h"
 
@@ -17,8 +16,10 @@ protected:
 
     /// A second long, sliding from x = 0 to 10, with a cue at each end and one in the middle.
     AnimationClip Slide(bool loops = false) {
-        AnimationClip clip{.name = "Slide", .loops = loops, .objects = {{.position = {{{0, Vec3(0)}, {1, {10, 0, 0}}}}}}};
-        for (const float time : {0.0f, 0.5f, 1.0f}) clip.cues.push_back({time, [this, time](auto&) { cues.push_back(time); }});
+        AnimationClip clip{
+            .name = "Slide", .loops = loops, .objects = {{.position = {{{0, Vec3(0)}, {1, {10, 0, 0}}}}}}};
+        for (const float time : {0.0f, 0.5f, 1.0f})
+            clip.cues.push_back({time, [this, time](auto&) { cues.push_back(time); }});
         return clip;
     }
 
@@ -65,10 +66,10 @@ TEST_F(AnimatorTest, StandsStillWhenDisabledOrPausedAndStartsOverWhenReactivated
 }
 
 TEST_F(AnimatorTest, FollowsTriggersParametersAndClipEnds) {
-    Animator& animator = Animate({.states = {{.name = "Rest"}, {.name = "Wave", .length = 0.5f}, {.name = "Walk", .loops = true}},
-                                  .transitions = {{"Rest", "Wave", When::Triggered, "Go"},
-                                                  {"Wave", "Rest"},
-                                                  {"", "Walk", When::Equals, "Pace", 2}}});
+    Animator& animator = Animate(
+        {.states = {{.name = "Rest"}, {.name = "Wave", .length = 0.5f}, {.name = "Walk", .loops = true}},
+         .transitions = {
+             {"Rest", "Wave", When::Triggered, "Go"}, {"Wave", "Rest"}, {"", "Walk", When::Equals, "Pace", 2}}});
     animator.SetTrigger("Go");
     Frames();
     EXPECT_EQ(animator.StateName(), "Wave");
