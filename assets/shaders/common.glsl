@@ -32,7 +32,7 @@ layout(std140) uniform Shot {
     vec4 uHorizon;
     vec4 uCloud;         // w: cover
     vec4 uFogColor;      // w: density
-    vec4 uFogRamp;       // fog = depth * x + y; z: 1 / the reach of scenery shadows
+    vec4 uFogRamp;       // fog = depth * x + y; z: 1 / the reach of scenery shadows; w: their strength
     vec4 uShadowTexels;  // a texel in metres and in texture coordinates, of the moving and of the scenery map
     vec4 uVignette;      // xy: 1 / the surface's size; z: strength
     vec4 uLampPlaces[MaxLamps];  // w: 1 / range squared

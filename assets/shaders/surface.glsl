@@ -105,7 +105,7 @@ float Shadow() {
     float fade = Saturate(3.0 - 3.6 * vDepth * uFogRamp.z);
     shadow = max(shadow, Shade(uSceneryShadows, vSceneryShadow, uShadowTexels.w) * fade);
 #endif
-    return shadow;
+    return shadow * uFogRamp.w;
 }
 
 #if PIXEL_LIT

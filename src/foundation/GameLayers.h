@@ -17,6 +17,8 @@ inline constexpr Layer MiniMap{7};
 inline constexpr Layer Knee{12};
 /// Drawn over the race by the race camera's second camera.
 inline constexpr Layer CameraEffects{13};
+/// Trigger volumes that the player passes through unnoticed.
+inline constexpr Layer OpponentZone{14};
 
 }  // namespace kd::layers
 

@@ -2,19 +2,22 @@
 
 #include <vector>
 
+#include "foundation/Channels.h"
+#include "foundation/data/GameplayData.h"
 #include "platform/scene/Component.h"
 
 namespace kd {
 
 class EventEmitter;
 class SceneEnvironment;
-enum class DeviceTier;
-enum class GameState;
 
 /// The root of a track: picks the waypoints of the race's direction, sets the sun's shadows for the device, tunes the
 /// track music, holds the finish pole and shows the podium after a win.
 class GameplayLevel : public Component {
 public:
+    OnGameStateChanged& OnGameStateChangedEvent = Shared<OnGameStateChanged>();
+    OnCutSceneEnded& OnCutSceneEndedEvent = Shared<OnCutSceneEnded>();
+    GameplayData& gameplayData = Shared<GameplayData>();
     bool IsReverse = false;
     float LapPercentage = 1;
     Ref<SceneObject> FinishLine;

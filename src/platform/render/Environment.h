@@ -2,6 +2,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Fields.h"
+#include "platform/render/GraphicsQuality.h"
 #include "platform/scene/Component.h"
 
 namespace kd {
@@ -23,6 +24,9 @@ struct Sun {
     Vec3 direction{0.45f, -0.75f, 0.48f};  // in which the light travels
     Color color = Color::Hex(0xfff2dc);
     float intensity = 0.65f;
+    /// The lesser of this and the quality setting holds.
+    ShadowMode shadows = ShadowMode::Soft;
+    float shadowStrength = 1;  // the share of the sunlight that a shadow takes away
 };
 
 /// Light from all around, by the way that a surface faces.

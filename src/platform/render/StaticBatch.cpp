@@ -113,7 +113,8 @@ void StaticBatch::Submit(DrawQueue& queue) {
             continue;
         }
         const Bounds& box = chunk.mesh->Box();
-        if (queue.Sees(box)) queue.Add({.mesh = chunk.mesh.get(), .material = chunk.material.get(), .box = box});
+        if (queue.Sees(box, horizon))
+            queue.Add({.mesh = chunk.mesh.get(), .material = chunk.material.get(), .box = box});
     }
 }
 

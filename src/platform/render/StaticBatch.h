@@ -22,6 +22,8 @@ struct StaticPiece {
 class StaticBatch final : public Drawable {
 public:
     float cellSize = 96;  // metres
+    /// Drawn however near the camera's far clip is.
+    bool horizon = false;
 
     void Add(StaticPiece piece);
     void Submit(DrawQueue& queue) override;

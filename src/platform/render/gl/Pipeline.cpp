@@ -137,7 +137,7 @@ void Pipeline::DrawCamera(const Camera& camera, const Surface& surface, const Po
     shot.level = quality.Level();
     DrawQueue queue(shot.ToView(), Shared<Stage>().drawables);
     if (camera.backdrop != Backdrop::Keep) {
-        shadows_.Update(gpu_, queue.Viewpoint(), shot.environment.sun.direction, quality);
+        shadows_.Update(gpu_, queue.Viewpoint(), shot.environment.sun, quality);
         shot.shadows = &shadows_;
         AddDebugLines(queue);
     }

@@ -47,7 +47,8 @@ ShotConstants::ShotConstants(const Shot& shot, const DrawQueue& queue, float mip
 
     const float fogLength = std::max(std::min(fog.end, shot.lens.farClip) - fog.start, 1.0f);
     fogColor = {fog.color.Rgb(), Clamp01(fog.density)};
-    fogRamp = {1 / fogLength, -fog.start / fogLength, 1 / SunShadows::SceneryReach, 0};
+    fogRamp = {1 / fogLength, -fog.start / fogLength, 1 / SunShadows::SceneryReach,
+               shot.environment.sun.shadowStrength};
     vignette = {1.0f / Vec2(shot.surface.size), shot.profile.vignette, 0};
 
     if (shot.shadows) {

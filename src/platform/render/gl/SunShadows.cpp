@@ -69,10 +69,11 @@ bool ShadowMap::Covers(const Bounds& box) const {
     return clip.min.x < 1 && clip.min.y < 1 && clip.max.x > -1 && clip.max.y > -1;
 }
 
-void SunShadows::Update(Gpu& gpu, const View& view, Vec3 sunDirection, const GraphicsQuality& quality) {
-    const Vec3 sun = Normalized(sunDirection);
-    const bool wanted = quality.shadows != ShadowMode::None;
-    soft_ = quality.shadows == ShadowMode::Soft;
+void SunShadows::Update(Gpu& gpu, const View& view, const Sun& light, const GraphicsQuality& quality) {
+    const Vec3 sun = Normalized(light.direction);
+    const ShadowMode mode = std::min(quality.shadows, light.shadows);
+    const bool wanted = mode != ShadowMode::None;
+    soft_ = mode == ShadowMode::Soft;
 
     const int version = Shared<Stage>().sceneryVersion;
     if (!wanted || !quality.Level().sceneryShadows) {

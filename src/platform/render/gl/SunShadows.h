@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/DrawQueue.h"
+#include "platform/render/Environment.h"
 #include "platform/render/gl/Gpu.h"
 
 namespace kd {
@@ -29,7 +30,7 @@ public:
     /// Scenery shadows have faded out at this distance from the eye, in metres.
     static constexpr float SceneryReach = 220;
 
-    void Update(Gpu& gpu, const View& view, Vec3 sunDirection, const GraphicsQuality& quality);
+    void Update(Gpu& gpu, const View& view, const Sun& light, const GraphicsQuality& quality);
 
     const ShadowMap& Moving() const { return moving_; }
     const ShadowMap& Scenery() const { return scenery_; }

@@ -1,0 +1,124 @@
+#include "content/circuits/TrackParts.h"
+#include "content/circuits/scenery/TrackProps.h"
+#include "content/models/RiderModel.h"
+#include "foundation/GameLayers.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/ParticleSystem.h"
+#include "race/FinishCollider.h"
+#include "race/PodiumHandler.h"
+#include "race/TrackPoint.h"
+
+namespace kd::circuits {
+namespace {
+
+/// From the fence: the podium stands in the pit lane.
+constexpr float PodiumSetback = 10;
+constexpr float PodiumDistance = 40;
+const Vec3 PodiumEye{0, 1.75f, -6.6f};
+const Vec3 PodiumSubject{0, 1.7f, 0};
+constexpr float PodiumFieldOfView = 38;
+
+const std::vector<Color> PartyColors{Color::Hex(0xffd23c), Color::Hex(0xff4a3d), Color::Hex(0x3cc8ff),
+                                     Color::Hex(0x6dff7a), colors::White};
+
+/// The finish pole shows from the first lap on. This keeps its celebration for the last.
+class FinalLapGate final : public Component {
+public:
+    Ref<Collider> volume;
+
+private:
+    /// A lap begins inside the volume, so the rider is given time to leave it.
+    static constexpr float ClearingSeconds = 8;
+
+    void OnEnable() override {
+        if (IsFinal(1)) volume->SetEnabled(true);
+        Listen(TrackPoint::LapCompletedByPlayer, [this](int lap) {
+            if (IsFinal(lap)) Invoke([this] { volume->SetEnabled(true); }, ClearingSeconds);
+        });
+    }
+    static bool IsFinal(int lap) { return float(lap + 1) > Shared<GameplayData>().TotalLaps; }
+};
+
+void AddSparkFountain(SceneObject& parent, Vec3 position) {
+    auto& sparks = parent.AddChild("Fountain", position, Euler(-90, 0, 0)).Add<ParticleSystem>();
+    sparks.blend = Blend::Additive;
+    sparks.palette = PartyColors;
+    sparks.drawDistance = 250;
+    sparks.burst = 40;
+    sparks.emissionRate = 45;
+    sparks.coneAngle = 12;
+    sparks.lifetime = 1.6f;
+    sparks.startSpeed = 15;
+    sparks.startSize = 0.35f;
+    sparks.stretch = 0.07f;
+    sparks.acceleration = {0, -9, 0};
+}
+
+void AddConfetti(SceneObject& podium) {
+    auto& confetti = podium.AddChild("Confetti", {0, 5, -1.5f}, Euler(90, 0, 0)).Add<ParticleSystem>();
+    confetti.texture = Texture::FromBitmap(Bitmap(1, 1, colors::White));
+    confetti.palette = PartyColors;
+    confetti.maxParticles = 300;
+    confetti.emissionRate = 70;
+    confetti.boxSize = {9, 4, 1};
+    confetti.coneAngle = 30;
+    confetti.lifetime = 4;
+    confetti.startSpeed = 1.4f;
+    confetti.startSize = 0.05f;
+    confetti.endTint = colors::White;
+    confetti.spin = 400;
+}
+
+SceneObject& AddPodiumModel(SceneObject& parent, PodiumStyle style, Color accent) {
+    SceneObject& model = parent.AddChild("PodiumModel");
+    AddPodiumLooks(model, style, accent);
+    auto& podium = model.Add<Podium>();
+    for (const Vec3 place : PodiumPlaces)
+        podium.bikerPosition.emplace_back(model.AddChild("Place", place, Euler(0, 180, 0)));
+    return model;
+}
+
+}  // namespace
+
+SceneObject& AddStartPole(SceneObject& parent, const CentreLine& course) {
+    SceneObject& pole = parent.AddChild("StartPole", course.Point(LineGap), course.Facing(0));
+    AddStartBanner(pole);
+    return pole;
+}
+
+SceneObject& AddFinishPole(SceneObject& parent, const Circuit& circuit, const CentreLine& course) {
+    SceneObject& pole = parent.AddChild("FinishPole", course.Point(-LineGap), course.Facing(0));
+    pole.SetActive(false);
+    pole.tag = tags::Finish;
+    AddFinishBanner(pole);
+    BoxCollider& volume = AddVolume(pole, 2 * circuit.FenceOffset(), 2 * LineGap);
+    volume.isStatic = false;
+    volume.SetEnabled(false);
+    parent.Add<FinalLapGate>().volume = volume;
+
+    SceneObject& fireworks = pole.AddChild("Fireworks");
+    fireworks.SetActive(false);
+    for (const float side : BothSides) {
+        for (const float along : {-50, 0, 50}) AddSparkFountain(fireworks, {side * circuit.ShoulderEdge(), 0, along});
+    }
+    pole.Add<FinishCollider>().fireWorks = fireworks;
+    return pole;
+}
+
+SceneObject& AddPodium(SceneObject& parent, const Circuit& circuit) {
+    const float side = circuit.PitSide();
+    SceneObject& place =
+        parent.AddChild("Podium", circuit.line.Point(PodiumDistance, side * (circuit.FenceOffset() + PodiumSetback)),
+                        Euler(0, circuit.line.Heading(0) + side * 90, 0));
+    place.SetActive(false);
+    auto& handler = place.Add<PodiumHandler>();
+    handler.bikerVictory = VictoryRider();
+    for (const PodiumStyle style : {PodiumStyle::Steps, PodiumStyle::Drums}) {
+        handler.podiumModel.emplace_back(AddPodiumModel(place, style, circuit.plan.theme.palette.accent));
+    }
+    AddCamera(place.AddChild("PodiumCamera", PodiumEye, LookRotation(PodiumSubject - PodiumEye)), PodiumFieldOfView);
+    AddConfetti(place);
+    return place;
+}
+
+}  // namespace kd::circuits

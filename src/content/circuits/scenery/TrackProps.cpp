@@ -1,0 +1,145 @@
+#include "content/circuits/scenery/TrackProps.h"
+
+#include "content/circuits/GridLayout.h"
+#include "content/circuits/scenery/Shapes.h"
+#include "content/circuits/scenery/Signs.h"
+#include "content/circuits/scenery/Textures.h"
+#include "foundation/GameLayers.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/WorldSprite.h"
+#include "platform/scene/Run.h"
+
+namespace kd::circuits {
+namespace {
+
+constexpr float PaintLift = 0.03f;
+constexpr float PropDistance = 400;
+constexpr Color Steel = Color::Hex(0xc9ced4);
+
+/// A mesh printed from the atlas of signs, and made when it is first drawn.
+MeshRenderer& AddProp(SceneObject& object, std::function<void(MeshBuilder&)> build, Material material = {}) {
+    const MeshPtr mesh = Mesh::Lazy([build = std::move(build)] {
+        MeshBuilder builder;
+        build(builder.MapTo(signs::Blank));
+        return builder.Take();
+    });
+    material.texture = Shared<Textures>().signs;
+    auto& renderer = object.Add<MeshRenderer>(mesh, MakeMaterial(std::move(material)));
+    renderer.drawDistance = PropDistance;
+    renderer.castShadows = false;
+    return renderer;
+}
+
+void AddBanner(SceneObject& pole, Rect print) {
+    const auto build = [print](MeshBuilder& mesh) {
+        const Vec2 size{13.6f, 1.7f};
+        TwoSidedPanel(mesh.MapTo(print), {0, GantryClearance - size.y / 2, 0}, size);
+    };
+    AddProp(pole.AddChild("Banner"), build, {.shading = Shading::Unlit});
+}
+
+SceneObject& AddFlags(SceneObject& parent, float fenceOffset, Rect print, Color color) {
+    SceneObject& flags = parent.AddChild("Flags");
+    AddProp(flags, [=](MeshBuilder& mesh) {
+        mesh.Mirrored([&] {
+            const Vec3 tip{fenceOffset - 1.6f, 4, 0};
+            mesh.MapTo(signs::Blank).Paint(Steel).Beam({fenceOffset, 1, 0}, tip, Vec2(0.07f));
+            TwoSidedPanel(mesh.MapTo(print).Paint(color), tip - Vec3(0.7f, 0.6f, 0), {1.6f, 1.2f});
+        });
+    });
+    return flags;
+}
+
+void BuildPodium(MeshBuilder& mesh, PodiumStyle style, Color accent) {
+    Block(mesh.Paint(accent.Scaled(0.6f)), {0, 0, -1}, {10, 0.06f, 6});
+    Block(mesh.Paint(Color::Hex(0x1b1e25)), {0, 0, 1.7f}, {10, 5, 0.2f});
+    for (int place = 0; place < 3; ++place) {
+        const Vec3 top = PodiumPlaces[place], foot{top.x, 0, 0};
+        mesh.MapTo(signs::Blank).Paint(colors::White);
+        if (style == PodiumStyle::Steps) Block(mesh, foot, {1.5f, top.y, 1.5f});
+        if (style == PodiumStyle::Drums) mesh.Cylinder(foot, top, 0.75f, 24);
+        Panel(mesh.MapTo(signs::PodiumNumber(place)), {top.x, top.y / 2 + 0.03f, -0.76f}, Vec2(0.38f));
+    }
+    Panel(mesh.MapTo(signs::Sponsor(0)), {0, 3.85f, 1.58f}, {6.4f, 0.8f});
+    for (int i = 0; i < 30; ++i) {
+        const Vec3 centre{float(i % 5 - 2) * 1.95f, 0.5f + float(i / 5) * 0.52f, 1.58f};
+        Panel(mesh.MapTo(signs::Sponsor(1 + i * 2 % 9)).Paint(colors::White.Scaled(0.7f)), centre, {1.76f, 0.24f});
+    }
+}
+
+}  // namespace
+
+void AddBoostPadLooks(SceneObject& pad) {
+    const auto build = [](MeshBuilder& mesh) { Mat(mesh.MapTo(signs::BoostPad), {0, PaintLift, 0}, BoostPadSize); };
+    AddProp(pad, build, {.shading = Shading::Unlit, .decalLayer = 1});
+}
+
+WorldSprite& AddArrow(SceneObject& parent, Quat facing) {
+    SceneObject& object = parent.AddChild("Arrow", WorldUp * 2.0f * PaintLift);
+    object.SetRotation(facing * Euler(90, 0, 0));
+    auto& arrow = object.Add<WorldSprite>();
+    arrow.texture = Shared<Textures>().arrow;
+    arrow.size = {2.4f, 3.6f};
+    arrow.color = ArrowColor;
+    arrow.drawDistance = 110;
+    return arrow;
+}
+
+void AddGridBoxes(SceneObject& startLine) {
+    const auto build = [](MeshBuilder& mesh) {
+        mesh.Paint(Color::Hex(0xe6e6e0));
+        for (int i = 0; i < GridSlots; ++i) {
+            const auto placed = mesh.At({GridSlot(i).offset, PaintLift / 2, GridSlot(i).distance});
+            Mat(mesh, {0, 0, 1.6f}, {2.2f, 0.25f});
+            for (const float side : BothSides) Mat(mesh, {side * 1.03f, 0, 0.7f}, {0.14f, 1.6f});
+        }
+    };
+    AddProp(startLine, build, {.decalLayer = 1});
+}
+
+void AddStartBanner(SceneObject& pole) {
+    AddBanner(pole, signs::Start);
+}
+
+void AddFinishBanner(SceneObject& pole) {
+    AddBanner(pole, signs::Finish);
+}
+
+SceneObject& AddStartFlags(SceneObject& parent, float fenceOffset) {
+    return AddFlags(parent, fenceOffset, signs::Blank, Color::Hex(0x1fb855));
+}
+
+SceneObject& AddFinishFlags(SceneObject& parent, float fenceOffset) {
+    return AddFlags(parent, fenceOffset, signs::Chequer, colors::White);
+}
+
+void AddPodiumLooks(SceneObject& model, PodiumStyle style, Color accent) {
+    AddProp(model, [=](MeshBuilder& mesh) { BuildPodium(mesh, style, accent); },
+            {.emission = colors::White.Scaled(0.06f)});
+}
+
+void AddMapLine(SceneObject& parent, const CircuitPtr& circuit) {
+    const MeshPtr mesh = Mesh::Lazy([circuit] {
+        MeshBuilder builder;
+        const auto band = [&](Stretch along, float halfWidth, float lift) {
+            const auto at = [&](float distance, float side) {
+                return circuit->line.Point(distance, side * halfWidth, lift);
+            };
+            builder.Quad(at(along.to, -1), at(along.to, 1), at(along.from, 1), at(along.from, -1));
+        };
+        for (const Stretch slice : Stretch{0, circuit->line.Length()}.Split(12)) {
+            builder.Paint(colors::White);
+            band(slice, circuit->RoadEdge() + 3, -3);
+            builder.Paint(Color::Hex(0x59616e));
+            band(slice, circuit->RoadEdge(), -2);
+        }
+        builder.Paint(Color::Hex(0xe8312a));
+        band({-3, 3}, circuit->FenceOffset(), -1);
+        return builder.Take();
+    });
+    SceneObject& object = parent.AddChild("MapLine");
+    object.layer = layers::MiniMap;
+    object.Add<MeshRenderer>(mesh, MakeMaterial({.shading = Shading::Unlit, .fog = 0})).castShadows = false;
+}
+
+}  // namespace kd::circuits
