@@ -73,7 +73,7 @@ void BuildDropdownList(kd::Dropdown& dropdown, SceneObject& root) {
     const std::string id = dropdown.Object().name;
     const auto canvas = Canvas(root, "list", order::List);
     Scrim(canvas);
-    TapArea(canvas, id + ".close").OnTap(dropdown, &kd::Dropdown::Close)->keys = {Key::Escape};
+    TapArea(canvas, id + ".close").OnTap(dropdown, &kd::Dropdown::Close);
 
     const auto& options = dropdown.Options();
     const auto card = Card(canvas).Size(480, std::min(float(options.size()), MostRows) * RowPitch + 3 * Gap);

@@ -72,8 +72,8 @@ Widget<Image> Card(SceneObject& parent) {
     const auto card = Group(parent, "card");
     // Only the rim of the shadow can be seen, so only the rim is filled.
     Box(card, colors::Black.WithAlpha(0.3f), {.chamfer = CardChamfer, .stroke = 22, .blur = 18}).Fill({0, 5, 0, -5});
-    const auto face = Box(card, Lerp(palette::Panel, palette::Raised, 0.4f).WithAlpha(0.97f), {.chamfer = CardChamfer});
-    face->gradient = palette::Panel.WithAlpha(0.97f);
+    const auto face = Box(card, Lerp(palette::Panel, palette::Raised, 0.4f), {.chamfer = CardChamfer});
+    face->gradient = palette::Panel;
     face->blocksTouch = true;
     Box(card, palette::Line.WithAlpha(0.7f), {.chamfer = CardChamfer, .stroke = 1.5f})->gradient =
         palette::Line.WithAlpha(0.2f);
@@ -181,7 +181,7 @@ Widget<Image> SettingRow(SceneObject& parent, std::string name, std::string_view
 }
 
 Widget<Text> Notice(SceneObject& parent, std::string text) {
-    const auto notice = Strip(parent, palette::Ink.WithAlpha(0.96f), {.slant = Slant}, 32);
+    const auto notice = Strip(parent, palette::Ink, {.slant = Slant}, 32);
     notice.Floating().At(anchor::Bottom, 0, 120).Height(60).Hidden();
     Box(notice, palette::Gold, {.slant = Slant, .stroke = 2}).Floating();
     Icon(notice, "alert-circle", 30, palette::Gold);

@@ -1,0 +1,144 @@
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "support/WidgetTest.h"
+
+namespace kd {
+namespace {
+
+using ControlTest = WidgetTest<>;
+using enum TouchPhase;
+
+TEST_F(ControlTest, AButtonClicksOnlyWhenTheFingerLeavesItWhereItCanBeUsed) {
+    auto& button = Put<Button>();
+    const int& clicks = Count(button.clicked);
+    Tap({50, 50});
+    EXPECT_EQ(clicks, 1);
+
+    Drag({50, 50}, {300, 50});
+    Drag({300, 50}, {50, 50});
+    Finger(Began, {50, 50});
+    Finger(Canceled, {50, 50});
+    button.interactable = false;
+    Tap({50, 50});
+    button.interactable = true;
+    canvas.SetEnabled(false);
+    Tap({50, 50});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button.IsPressed());
+}
+
+TEST_F(ControlTest, WhatIsInFrontTakesTheTouchAndTheKey) {
+    auto& button = Put<Button>({0, 0, 100, 100}, "menu.play");
+    button.keys = {Key::Enter};
+    const int& clicks = Count(button.clicked);
+    auto& cover = Put<Image>(NewCanvas(1).Object(), {0, 0, 200, 200});
+    for (const bool blocks : {true, false}) {
+        cover.blocksTouch = blocks;
+        Tap({50, 50});
+        SetKey(Key::Enter, true);
+        SetKey(Key::Enter, false);
+        EXPECT_EQ(clicks, blocks ? 0 : 2);
+        EXPECT_EQ(Shared<Ui>().FindWidget("menu.play")->tappable, !blocks);
+    }
+}
+
+TEST_F(ControlTest, HoldButtonsFollowSeveralFingersAndKeysAndLetGoWhenHidden) {
+    auto& left = Put<HoldButton>({0, 0, 100, 100});
+    auto& right = Put<HoldButton>({100, 0, 100, 100});
+    auto& throttle = Put<HoldButton>({500, 0, 100, 100});
+    throttle.keys = {Key::Up};
+    const int& releases = Count(throttle.released);
+
+    Finger(Began, {50, 50}, 0);
+    Finger(Began, {550, 50}, 1);
+    EXPECT_TRUE(left.IsPressed() && throttle.IsPressed());
+    Finger(Moved, {150, 50}, 0);
+    EXPECT_TRUE(!left.IsPressed() && right.IsPressed());
+
+    SetKey(Key::Up, true);
+    Finger(Ended, {550, 50}, 1);
+    EXPECT_EQ(releases, 0);
+    canvas.SetEnabled(false);
+    Frames();
+    EXPECT_EQ(releases, 1);
+    canvas.SetEnabled(true);
+    Frames();
+    EXPECT_TRUE(throttle.IsPressed());
+}
+
+TEST_F(ControlTest, AButtonMayDestroyItselfUnderTheFinger) {
+    auto& button = Put<Button>();
+    button.pressed.Subscribe(*this, [&] { button.Object().Destroy(); });
+    Drag({50, 50}, {60, 60});
+    EXPECT_TRUE(Shared<Ui>().VisibleWidgets().empty());
+}
+
+TEST_F(ControlTest, AGroupKeepsOneToggleOnAndNotifiesOnlyWhenAsked) {
+    auto& group = canvas.Object().Add<ToggleGroup>();
+    auto& first = Put<Toggle>({0, 0, 100, 100});
+    auto& second = Put<Toggle>({100, 0, 100, 100});
+    first.Join(group);
+    second.Join(group);
+    const int& changes = Count(first.changed);
+
+    first.SetOnWithoutNotify(true);
+    Tap({50, 50});
+    EXPECT_TRUE(first.IsOn());
+    EXPECT_EQ(changes, 0);
+    Tap({150, 50});
+    EXPECT_TRUE(!first.IsOn() && second.IsOn());
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ControlTest, ASliderFollowsTheFingerInStepsBeyondItsOwnRectangle) {
+    auto& slider = Put<Slider>({100, 0, 200, 50});
+    slider.step = 0.05f;
+    Drag({110, 25}, {172, 400});
+    EXPECT_EQ(slider.Value(), 0.35f);
+    Drag({110, 25}, {900, 25});
+    EXPECT_EQ(slider.Value(), 1);
+}
+
+TEST_F(ControlTest, AFieldEditsWholeCharactersUpToItsLimit) {
+    auto& field = Put<InputField>();
+    field.characterLimit = 3;
+    const int& ends = Count(field.editEnded);
+    Tap({50, 50});
+    Shared<Input>().FeedText("Zoëy");
+    Frames();
+    EXPECT_EQ(field.Value(), "Zoë");
+    SetKey(Key::Backspace, true);
+    Tap({500, 500});
+    EXPECT_EQ(field.Value(), "Zo");
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(Shared<Input>().wantsText);
+}
+
+TEST_F(ControlTest, AListScrollsWithoutClickingAndBringsItsRowsIntoView) {
+    auto& list = Put<ScrollView>({0, 0, 200, 200});
+    list.content = Put<Image>(list.Object(), {0, 0, 200, 1000}).Object().Get<RectTransform>();
+    const int& topClicks = Count(Put<Button>(list.content->Object(), {0, 0, 200, 200}).clicked);
+    auto& hidden = Put<Button>(list.content->Object(), {0, 600, 200, 100}, "list.far");
+    const int& farClicks = Count(hidden.clicked);
+
+    Tap({100, 650});
+    Drag({100, 190}, {100, 120});
+    RunFor(2);
+    EXPECT_EQ(topClicks + farClicks, 0);
+    EXPECT_GT(list.Progress() * 800, 70) << "it coasts on";
+    Shared<Input>().FeedWheel(50, {100, 100});
+    Frames();
+    EXPECT_EQ(list.Progress(), 0);
+
+    EXPECT_TRUE(Shared<Ui>().FindWidget("list.far")->tappable);
+    Ui::ScrollIntoView(hidden.Object());
+    Tap(Shared<Ui>().FindWidget("list.far")->rect.Center());
+    EXPECT_EQ(farClicks, 1);
+}
+
+}  // namespace
+}  // namespace kd
