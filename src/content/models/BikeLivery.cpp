@@ -64,7 +64,7 @@ void PaintShards(View& side, const BikeLivery& livery) {
     Random random(std::uint64_t(livery.number.front()));
     side.Fill({{-0.5f, 0.1f}, {-0.2f, 0.52f}, {0.75f, 0.60f}, {0.75f, 0.1f}}, livery.secondary);
     for (const Vec2& center :
-         {Vec2(0.25f, 0.56f), Vec2(0.55f, 0.62f), Vec2(0.72f, 0.93f), Vec2(0.15f, 0.98f), Vec2(-0.45f, 0.88f)}) {
+         {Vec2(0.2f, 0.5f), Vec2(0.5f, 0.52f), Vec2(0.72f, 0.95f), Vec2(0.15f, 0.98f), Vec2(-0.45f, 0.88f)}) {
         for (int i = 0; i < 4; ++i) {
             const Vec2 at = center + Vec2(random.Range(-0.12f, 0.12f), random.Range(-0.06f, 0.06f));
             const Vec2 along = Vec2(1, random.Range(-0.55f, -0.2f)) * random.Range(0.1f, 0.2f);

@@ -33,7 +33,7 @@ void BikeSculptor::AddTyre(float halfWidth) {
     const float crown = BikeFrame::WheelRadius;
     mesh_.Paint(finish::Rubber);
     if (!Shows(Detail::Near)) {
-        return mesh_.Lathe({{0.2f, -halfWidth}, {crown, -halfWidth / 2}, {crown, halfWidth / 2}, {0.2f, halfWidth}},
+        return mesh_.Lathe({{0.06f, -halfWidth}, {crown, -halfWidth / 2}, {crown, halfWidth / 2}, {0.06f, halfWidth}},
                            wheelSides_);
     }
     const int steps = ByDetail(detail_, 0, 2, 4, 10);

@@ -15,7 +15,7 @@ TexturePtr Photograph(const std::string& key, Picture picture) {
     return CachedModel(key, [&] {
         Environment& studio = picture.environment;
         studio.sky = {
-            .zenith = Color::Hex(0x66708a), .horizon = Color::Hex(0x9aa4b8), .cloudCover = 0, .studioLights = 1};
+            .zenith = Color::Hex(0x8a92a6), .horizon = Color::Hex(0xf0f2f8), .cloudCover = 0, .studioLights = 1};
         studio.sun = {
             .direction = glm::normalize(Euler(0, 25, 0) * Normalized(picture.lookAt - picture.eye) - WorldUp * 0.7f),
             .color = colors::White};

@@ -59,7 +59,7 @@ void PaintArm(Spot& spot, const RiderSkin& design) {
     const float outer = spot.right ? spot.aside : -spot.aside;
     spot.Panel(spot.y - 1.44f + 0.05f * outer, design.secondary, design.accent);
     spot.Panel(spot.Between(1.03f + 0.05f * outer, 1.10f + 0.05f * outer), design.secondary, design.accent);
-    spot.Coat(std::min((-outer - 0.45f) * 0.1f, 1.48f - spot.y), Dark);
+    spot.Coat(std::min((-outer - 0.78f) * 0.1f, 1.48f - spot.y), Dark);
 }
 
 void PaintLeg(Spot& spot, const RiderSkin& design) {
@@ -140,7 +140,6 @@ Bitmap PaintPicture(const RiderSkin& design) {
     WriteOnTorso(painter, design.number, 0.25f, 1.21f, {56, 38});
     WriteOnTorso(painter, design.name, 0.25f, 1.0f, {76, 16});
     WriteOnTorso(painter, "KNEEDOWN", 0.75f, 1.475f, {78, 14});
-    WriteOnTorso(painter, design.number, 0.69f, 1.34f, {24, 18});
     SetGloss(painter, painter.Area(), Leather);
     SetGloss(painter, Pixels(Helmet.area), Lacquer);
 

@@ -85,7 +85,7 @@ Template Trophy(CategoryClass cup) {
         const MeshPtr mesh = CachedModel(fmt::format("trophy {}", rank),
                                          [rank] { return Mesh::Lazy([rank] { return SculptTrophy(rank); }); });
         root.Add<MeshRenderer>(mesh,
-                               MakeMaterial({.shading = Shading::Glossy, .smoothness = 0.8f, .reflectivity = 0.35f}));
+                               MakeMaterial({.shading = Shading::Glossy, .smoothness = 0.8f, .reflectivity = 0.45f}));
     };
 }
 
