@@ -3,7 +3,7 @@
 #include "foundation/Channels.h"
 #include "foundation/data/GameplayData.h"
 #include "foundation/data/PlayerNames.h"
-#include "platform/scene/Component.h"
+#include "platform/render/PostProcess.h"
 
 namespace kd {
 
@@ -17,7 +17,6 @@ class LevelSelectionScreen;
 class MainMenuScreen;
 class ModeSelectionScreen;
 class PlayerInfoScreen;
-class RectTransform;
 class SettingScreen;
 class ShopScreen;
 class SoundsDisplayScreen;
@@ -68,8 +67,12 @@ public:
     Ref<Canvas> LevelSelectionChampionPanel;
     UIPanels panelsType;
 
+    /// Each is switched by activating its object.
     Ref<VirtualCamera> menuCamera, garageCamera, ridersCamera, modeSelectionCamera;
     Ref<Camera> CameraView;
+    Ref<SceneObject> PostProcessObject;
+    Ref<PostProcessVolume> postProcessingAttributes;
+    PostProfile normalProfile, modeSelectionProfile;
     /// Where the menu's rider walks to.
     Ref<SceneObject> TargetFirstTransform, TargetSecondTransform;
 
@@ -115,6 +118,7 @@ public:
     void ButtonClickBackward();
     void UnPauseAudio();
     void PlayLevelStartOnLoadingSound();
+    void EarnFreeCoins();
 
     static int ObjectivePoint(int level);
     /// Calls after `duration` scaled seconds.
@@ -126,7 +130,27 @@ private:
     void OnStart() override { Run(StartUp()); }
 
     void HandleGameStateChanged(GameState state);
+    void UseProfile(const PostProfile& profile);
+    void EndMenuTutorial();
+
     Routine StartUp();
+    void ResumeTutorial();
+    void OpenFirstScreen();
+    void SetPlayerName();
+    void CheckShowDailyReward();
+    void LoadAllAds();
+    void UpdatePlayerSessionCount();
+
+    // What the controller asks of the garage and of the career's screens.
+    Routine ShowBikeAndBiker();
+    void ShowBikesTab();
+    void ResetGarage();
+    void WalkRiderIn();
+    void WalkRiderOut();
+    void SelectCurrentMode();
+    void SelectOlderCareerMode();
+    void PlayFirstLevel();
+    void InitializeTrophies();
 };
 
 }  // namespace kd

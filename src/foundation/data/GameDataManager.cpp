@@ -76,7 +76,8 @@ void GameDataManager::GetAudioSetting() {
 }
 
 void GameDataManager::SaveDeviceTier() {
-    Data::gameSaveData.currentDeviceTier = DeviceTier(Gameplay_Data.qualitySetting.CurrentQualityNumber);
+    DeviceTier& saved = Data::gameSaveData.currentDeviceTier;
+    saved = std::min(saved, DeviceTier(Gameplay_Data.qualitySetting.CurrentQualityNumber));
 }
 
 void GameDataManager::SaveUserName() {

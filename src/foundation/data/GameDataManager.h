@@ -35,7 +35,7 @@ public:
     void GetControlSetting();
     void SetInitialData();
     void GetAudioSetting();
-    /// Notes the preset in use in the player's record, which goes out with its next save.
+    /// Notes the device's preset in the player's record, unless the player has chosen a lower one.
     void SaveDeviceTier();
 
     // Each of these saves GameData.

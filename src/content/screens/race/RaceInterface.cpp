@@ -1,5 +1,6 @@
 #include "content/screens/race/RaceInterface.h"
 
+#include "content/screens/menu/MenuScreens.h"
 #include "content/screens/race/RaceScreens.h"
 #include "foundation/GameStateController.h"
 #include "platform/animation/Animator.h"
@@ -86,6 +87,7 @@ GameplayUIManager& BuildRaceInterface(Scene& scene, RaceManager& race) {
     BuildAnnouncements(ui);
     BuildPause(ui);
     BuildReviveOffer(ui);
+    AddFuelPopUp(ui);
     BuildLoadingCards(ui);
     ui.ManagerPopupPanel = BuildManagerPanel(ui.Object(), false).Object().Get<Canvas>();
     return ui;

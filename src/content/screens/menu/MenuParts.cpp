@@ -1,0 +1,65 @@
+#include "content/screens/menu/MenuParts.h"
+
+#include "menus/settings/PlayerInfoScreen.h"
+#include "platform/render/Texture.h"
+
+namespace kd::kit {
+
+void BindBack(const Widget<kd::Button>& button, MainMenuUIHandler& menu) {
+    button.OnTap(menu, &MainMenuUIHandler::Back)->keys = {Key::Escape};
+}
+
+Widget<RectTransform> MenuFrame(MainMenuUIHandler& menu, UIBase& screen, std::string_view id, std::string title) {
+    const FrameParts frame = Frame(screen.Object(), id, std::move(title));
+    BindBack(frame.back, menu);
+    screen.TitleObject = frame.title;
+    return frame.body;
+}
+
+Widget<LineLayout> MenuPage(MainMenuUIHandler& menu, UIBase& screen, std::string_view id, std::string title) {
+    constexpr float Height = 720 - HeaderHeight - Gap - Margin;
+    Backdrop(screen.Object());
+    return Row(MenuFrame(menu, screen, id, std::move(title)), 20).Height(Height).Wide();
+}
+
+Widget<LineLayout> Section(SceneObject& row, std::string heading, std::string_view icon, float share) {
+    const auto card = Card(row).Flex(share);
+    const auto column = Column(card, 8).Padding({20, 14, 20, 20});
+    const auto header = Row(column, 10).Height(44).Align(anchor::Left);
+    Icon(header, icon, 30, palette::Accent);
+    Label(header, std::move(heading), Type::Heading);
+    return {card, *column, column};
+}
+
+Widget<Text> Readout(SceneObject& row, std::string id, float width) {
+    return Label(row, "", Type::Heading).Named(std::move(id)).Width(width).Align(anchor::Right).Tint(palette::Gold);
+}
+
+Widget<kd::Button> Tab(SceneObject& parent, std::string id, std::string label, std::string_view icon,
+                       TabHeading& parts) {
+    const auto tab = TapArea(parent, std::move(id)).Height(MinControl);
+    parts.heading = Box(tab, colors::White, {.slant = Slant});
+    const auto caption = Row(tab, 8).Padding(Edges::Sides(22));
+    parts.icon = Icon(caption, icon, 28);
+    parts.text = Label(caption, std::move(label), Type::Heading);
+    return tab;
+}
+
+Sprite AccentGround() {
+    return Texture::FromBitmap(Bitmap(1, 1, palette::Accent), FlatTexture);
+}
+
+void AddLeaderboardButtons(SceneObject& row, const std::string& screen, MainMenuUIHandler& menu) {
+    Button(row, screen + ".xp", "BEST XP", Style::Secondary, "chart-bar").Flex().OnTap(menu, [&menu] {
+        menu.panelsType.playerInfoScreen->ShowXP_leaderboard();
+    });
+    Button(row, screen + ".distance", "BEST DISTANCE", Style::Secondary, "chart-bar").Flex().OnTap(menu, [&menu] {
+        menu.panelsType.playerInfoScreen->ShowDistance_leaderboard();
+    });
+}
+
+Widget<kd::Button> ForLink(const Widget<kd::Button>& button, Link link) {
+    return AddressOf(link).empty() ? button.Hidden() : button;
+}
+
+}  // namespace kd::kit

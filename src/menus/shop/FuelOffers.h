@@ -1,0 +1,32 @@
+#pragma once
+
+#include "foundation/UIBase.h"
+
+namespace kd {
+
+class WatchRewardedVideo;
+
+/// The two fuel deals that the shop and the pop-up share: for coins, and for a video.
+class FuelOffers : public UIBase {
+public:
+    static constexpr int FuelForCoins = 5;
+
+    Ref<WatchRewardedVideo> adBtn;
+    Ref<SceneObject> enoughFuelIndication, notEnoughCoinsIndication;
+
+    /// Goes back afterwards, whether or not anything was bought.
+    void PurchaseFuelViaCash(int price);
+    void FuelViaRewardedAd();
+    void ShowEnoughFuelIndicator() { Warn(enoughFuelIndication); }
+
+protected:
+    void BuyFuel(int price);
+    static void GrantFuel(int amount);
+
+private:
+    /// Sounds the error and shows the notice for a moment of real time, since the race's pop-up stops the clock.
+    void Warn(Ref<SceneObject> notice);
+    Routine HideSoon(Ref<SceneObject> notice);
+};
+
+}  // namespace kd
