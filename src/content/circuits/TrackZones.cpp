@@ -15,12 +15,14 @@ constexpr float BannerLead = 110;
 // A computer rider reads its speed limit on entering a brake zone, so it takes a chain of them to keep it slow.
 constexpr float BrakeLinkPitch = 20;
 constexpr float BrakeLinkLength = 16;
-constexpr float SharpTurnLead = 130;
+constexpr float SharpTurnLead = 80;
 /// A sharp-turn zone lets the very fastest bikes through unchecked, so plain brake zones come first.
-constexpr float BrakeLead = 170;
+constexpr float BrakeLead = 125;
+/// The throttle is opened again this far before the end of the bend.
+constexpr float ExitLead = 50;
 /// How far the road may stray from a straight line through a bend that is taken flat out.
 constexpr float FlatOutSagitta = 8;
-constexpr float FlatOutRadius = 180;
+constexpr float FlatOutRadius = 150;
 
 constexpr float BoostZoneLength = 40;
 constexpr float MinPadStraight = 170;
@@ -52,7 +54,7 @@ void AddBrakeZones(SceneObject& parent, const Circuit& circuit, const CentreLine
     for (const Stretch link : Stretch{0, course.Length()}.Split(BrakeLinkPitch)) {
         float lead = INFINITY;
         for (const Bend& bend : course.Bends()) {
-            if (NeedsBraking(bend) && link.to < bend.end) lead = std::min(lead, bend.start - link.from);
+            if (NeedsBraking(bend) && link.to < bend.end - ExitLead) lead = std::min(lead, bend.start - link.from);
         }
         if (lead > BrakeLead) continue;
         Indicators& zone =

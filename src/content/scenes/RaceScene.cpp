@@ -57,7 +57,8 @@ SceneObject& AddMainCamera(Scene& scene) {
 void BuildRaceScene(Scene& scene) {
     auto& race = scene.AddObject("RaceManager").Add<RaceManager>();
     scene.AddObject("RankManager").Add<RankManager>();
-    scene.AddObject("AIProgressionHandler").Add<AIProgressionHandler>();
+    // Steering that is much quicker than at first makes the riders flick about in the bends.
+    scene.AddObject("AIProgressionHandler").Add<AIProgressionHandler>()._steeringGrowthRate = 0.01f;
     AddSpawner(scene.AddObject("SpawningSystem"));
     AddRaceCameraSupport(scene);
     sounds::AddRaceService(scene);
