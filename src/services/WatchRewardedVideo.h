@@ -48,7 +48,7 @@ private:
     void OnEnable() override;
     std::string Progress() const;
     void ShowCounter(std::string text);
-    void SaveCashOffer();
+    void SaveCounters();
 };
 
 }  // namespace kd
