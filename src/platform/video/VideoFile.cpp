@@ -1,6 +1,7 @@
 #include "platform/video/VideoFile.h"
 
 #include <fstream>
+#include <utility>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
