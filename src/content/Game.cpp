@@ -1,6 +1,7 @@
 #include "content/Game.h"
 
 #include "content/scenes/StartUpScenes.h"
+#include "content/screens/services/Services.h"
 #include "content/templates/BikeTuning.h"
 #include "foundation/Scene_Type.h"
 #include "foundation/data/BikePersistentData.h"
@@ -27,6 +28,7 @@ void Load() {
 }
 
 void LoadDesignerData() {
+    CheckServiceSettings();
     Load<GameData, GameplayData, ShopData, BikePersistentData, BikerPersistentData, DailyRewardsValues>();
     Load<CampaignModeDetails, ChampionModeLevelData, EliminationModeLevelData, SeasonpassSaveStatus>();
     Load<KnockOutLevelData, QuickRaceLevelData, CarrierLevelsData, TimeAttackLevelData, ModesData>();

@@ -41,7 +41,8 @@ void CrossPromitionAD::CalculateNextUTM() {
 void CrossPromitionAD::CalculattionIcon(int& index) {
     if (UTM_Handler::iconList.empty()) return Show(nullptr);
     for (const auto& icon : UTM_Handler::iconList) {
-        if (icon->ListsScreen(screenName) && std::ranges::count(iconListCustom, icon) == 0) iconListCustom.push_back(icon);
+        if (icon->ListsScreen(screenName) && std::ranges::count(iconListCustom, icon) == 0)
+            iconListCustom.push_back(icon);
     }
     const int count = int(iconListCustom.size());
     if (count == 0) return;
@@ -49,7 +50,9 @@ void CrossPromitionAD::CalculattionIcon(int& index) {
     index = (index + 1) % count;
 }
 
-void CrossPromitionAD::CalculattionsGeneral(int& index) { Show(NextPromo(UTM_Handler::GetList(type), index, screenName).get()); }
+void CrossPromitionAD::CalculattionsGeneral(int& index) {
+    Show(NextPromo(UTM_Handler::GetList(type), index, screenName).get());
+}
 
 void CrossPromitionAD::Show(const ImageData* promo) {
     calculatingTime = promo ? float(std::max(promo->duration, ShortestShowing)) : defaultTime;

@@ -54,7 +54,8 @@ void CrossPromitionVideoAD::PrepareFullScreen() {
 }
 
 void CrossPromitionVideoAD::CalculateNextUTM() {
-    const std::array indexes{&iconVideoIndex, &bannerVideoIndex, &nativeVideoIndex, &interstitialVideoIndex, &rewardedVideoIndex};
+    const std::array indexes{&iconVideoIndex, &bannerVideoIndex, &nativeVideoIndex, &interstitialVideoIndex,
+                             &rewardedVideoIndex};
     Calculattions(videoType, *indexes.at(int(videoType)));
 }
 
@@ -73,7 +74,8 @@ void CrossPromitionVideoAD::OnVideoPrepareCompleted() {
         rewardTxtBG->SetActive(true);
         isTimeCalculating = true;
     }
-    if (!renderTexture) renderTexture = Texture::FromBitmap(Bitmap(TargetSize.x, TargetSize.y, colors::Black), FlatTexture);
+    if (!renderTexture)
+        renderTexture = Texture::FromBitmap(Bitmap(TargetSize.x, TargetSize.y, colors::Black), FlatTexture);
     rawImage->sprite = renderTexture;
     rawImage->SetEnabled(true);
     videoPlayer->targetTexture = renderTexture;

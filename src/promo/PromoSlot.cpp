@@ -8,9 +8,11 @@
 namespace kd {
 
 void PromoSlot::ButtonClickOpenURL(std::string url, const std::string& name) {
-    if (ToLower(url).starts_with("com.")) url = Shared<Config>().Get<std::string>("promo.storePage") + "?id=" + ToLower(url);
+    if (ToLower(url).starts_with("com."))
+        url = Shared<Config>().Get<std::string>("promo.storePage") + "?id=" + ToLower(url);
     url = url.substr(0, url.find("&referrer=utm_source"));
-    url += fmt::format("&referrer=utm_source%3D{}_{}_{}", UTM_Handler::GetProjectAbbreviation(), TypeName(), screenName);
+    url +=
+        fmt::format("&referrer=utm_source%3D{}_{}_{}", UTM_Handler::GetProjectAbbreviation(), TypeName(), screenName);
     url = ReplaceAll(url, " ", "");
 
     UTM_Handler& handler = *UTM_Handler::Instance();
@@ -38,6 +40,8 @@ void PromoSlot::SetLink(const std::string& url, const std::string& name) {
     button.clicked.Subscribe(*this, [this, url, name] { ButtonClickOpenURL(url, name); });
 }
 
-std::string PromoSlot::EventName(const std::string& name) const { return fmt::format("{}_{}_{}", name, screenName, TypeName()); }
+std::string PromoSlot::EventName(const std::string& name) const {
+    return fmt::format("{}_{}_{}", name, screenName, TypeName());
+}
 
 }  // namespace kd

@@ -17,10 +17,13 @@ std::optional<UTM_Type> ImageTypeNamed(std::string_view serverType) {
 }
 
 std::optional<UTM_Video_Type> VideoTypeNamed(std::string_view serverType) {
-    return Named<UTM_Video_Type>(serverType, {"iconvideo", "bannervideo", "nativevideo", "interstitialvideo", "rewardedvideo"});
+    return Named<UTM_Video_Type>(serverType,
+                                 {"iconvideo", "bannervideo", "nativevideo", "interstitialvideo", "rewardedvideo"});
 }
 
-bool Variables::ListsScreen(Screen_Name name) const { return std::ranges::count(screen, NameOf(name)) > 0; }
+bool Variables::ListsScreen(Screen_Name name) const {
+    return std::ranges::count(screen, NameOf(name)) > 0;
+}
 
 void ReadJson(const JsonValue& json, Variables& item) {
     auto name = Variables::FieldNames().begin();

@@ -17,7 +17,9 @@ KD_ENUM(Screen_Name, loading = 0, main_menu = 1, mode_selection = 2, level_selec
 std::optional<UTM_Type> ImageTypeNamed(std::string_view serverType);
 std::optional<UTM_Video_Type> VideoTypeNamed(std::string_view serverType);
 
-constexpr bool IsFullScreen(UTM_Type type) { return type == UTM_Type::INTERSTITIAL; }
+constexpr bool IsFullScreen(UTM_Type type) {
+    return type == UTM_Type::INTERSTITIAL;
+}
 constexpr bool IsFullScreen(UTM_Video_Type type) {
     return type == UTM_Video_Type::INTERSTITIAL_VIDEO || type == UTM_Video_Type::REWARDED_VIDEO;
 }

@@ -11,11 +11,15 @@ constexpr float RetryDelay = 2;  // seconds
 
 using enum UTM_Handler::DebugType;
 
-void ReportError(const std::string& error) { UTM_Handler::Instance()->AnalyticsSent("UTM_ServerRequest_Error", {{"error", error}}); }
+void ReportError(const std::string& error) {
+    UTM_Handler::Instance()->AnalyticsSent("UTM_ServerRequest_Error", {{"error", error}});
+}
 
 }  // namespace
 
-void UTM_Class::OnEnable() { Listen(OnPluginsLoadedEvent.GameEvent, &UTM_Class::HandleOnPluginsLoadedEvent); }
+void UTM_Class::OnEnable() {
+    Listen(OnPluginsLoadedEvent.GameEvent, &UTM_Class::HandleOnPluginsLoadedEvent);
+}
 
 void UTM_Class::HandleOnPluginsLoadedEvent() {
     if (!server.empty()) Run(StartFetching());
@@ -57,7 +61,8 @@ void UTM_Class::HandleAnswer(const std::string& body) {
     UTM_Handler& handler = *UTM_Handler::Instance();
     handler.ShowDebugLog("API Response : \n" + body);
     if (body.find("<title>Too Many Requests</title>") != body.npos) {
-        handler.ShowDebugLog("Too Many Requests to Server. Wait for 10 mints, then Re-Launch the Application", LogError);
+        handler.ShowDebugLog("Too Many Requests to Server. Wait for 10 mints, then Re-Launch the Application",
+                             LogError);
         return ReportError("Too Many Requests to Server");
     }
     const auto data = std::make_shared<UTM_Obj_Class>();

@@ -51,7 +51,8 @@ ImageList& UTM_Handler::GetList(UTM_Type type) {
 }
 
 VideoList& UTM_Handler::GetList(UTM_Video_Type type) {
-    return *std::array{&iconVideoList, &bannerVideoList, &nativeVideoList, &interstitialVideoList, &rewardedVideoList}.at(int(type));
+    return *std::array{&iconVideoList, &bannerVideoList, &nativeVideoList, &interstitialVideoList, &rewardedVideoList}
+                .at(int(type));
 }
 
 const UTM_Class& UTM_Handler::Client() {
@@ -87,9 +88,13 @@ std::string UTM_Handler::GetProjectAbbreviation() {
     return preferences.GetString(AbbreviationKey);
 }
 
-bool UTM_Handler::IsNoInternet() { return !Shared<Device>().networkReachable; }
+bool UTM_Handler::IsNoInternet() {
+    return !Shared<Device>().networkReachable;
+}
 
-bool UTM_Handler::IsLowMemory() const { return LoadMemoryInfo() && memoryAvailable / 1024 <= memoryThreshold; }
+bool UTM_Handler::IsLowMemory() const {
+    return LoadMemoryInfo() && memoryAvailable / 1024 <= memoryThreshold;
+}
 
 bool UTM_Handler::LoadMemoryInfo() const {
     std::ifstream file(memoryInfoFile);
@@ -101,12 +106,16 @@ bool UTM_Handler::LoadMemoryInfo() const {
     return false;
 }
 
-bool UTM_Handler::IsLowROM() const { return GetAvailableInternalStorageSpace() / BytesPerMb <= ROMThreshold; }
+bool UTM_Handler::IsLowROM() const {
+    return GetAvailableInternalStorageSpace() / BytesPerMb <= ROMThreshold;
+}
 
 std::int64_t UTM_Handler::GetAvailableInternalStorageSpace() {
     return GetInternalStoragePath().empty() ? 0 : Shared<Device>().freeStorageMb() * BytesPerMb;
 }
 
-std::filesystem::path UTM_Handler::GetInternalStoragePath() { return Shared<Device>().dataFolder; }
+std::filesystem::path UTM_Handler::GetInternalStoragePath() {
+    return Shared<Device>().dataFolder;
+}
 
 }  // namespace kd

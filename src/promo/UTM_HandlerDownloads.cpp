@@ -16,12 +16,14 @@ constexpr std::size_t MaxTitleLength = 100;
 /// The title comes from outside, so all that could lead out of the folder or hide the file is replaced.
 std::string VideoFileName(const Variables& item) {
     std::string title = item.title.substr(0, MaxTitleLength);
-    std::ranges::replace_if(title, [](unsigned char c) { return !std::isalnum(c) && c != ' ' && c != '-'; }, '_');
+    std::ranges::replace_if(
+        title, [](unsigned char c) { return !std::isalnum(c) && c != ' ' && c != '-'; }, '_');
     return fmt::format("{}_ID({})_.MP4", title, item.id);
 }
 
 /// The first of the item's screens that the game accepts; an empty name for a type that shows on any.
-std::optional<std::string> AcceptedScreen(bool fullScreen, const std::vector<std::string>& accepted, const std::vector<std::string>& screens) {
+std::optional<std::string> AcceptedScreen(bool fullScreen, const std::vector<std::string>& accepted,
+                                          const std::vector<std::string>& screens) {
     if (fullScreen) return "";
     const auto screen = std::ranges::find_first_of(screens, accepted);
     return screen == screens.end() ? std::nullopt : std::optional(*screen);
@@ -49,18 +51,21 @@ bool UTM_Handler::IsImageDownloadable(const std::string& type, const std::vector
 
 bool UTM_Handler::IsVideoDownloadable(const std::string& type, const std::vector<std::string>& screens) const {
     return std::ranges::any_of(preDefineData.videoAllUserData, [&](const auto& entry) {
-        return entry.videoType == VideoTypeNamed(type) && AcceptedScreen(IsFullScreen(entry.videoType), entry.screenNames, screens);
+        return entry.videoType == VideoTypeNamed(type) &&
+               AcceptedScreen(IsFullScreen(entry.videoType), entry.screenNames, screens);
     });
 }
 
 void UTM_Handler::LoadAndAssignDataByRecursive(Listing data, int index) {
     const auto& items = data->UTM_Data;
     if (index >= int(items.size())) {
-        return ShowDebugLog(fmt::format("utmIndexValue Is Greater than UTM_DATA. Index:[{0}] - Data Length [{1}]", index, items.size()));
+        return ShowDebugLog(fmt::format("utmIndexValue Is Greater than UTM_DATA. Index:[{0}] - Data Length [{1}]",
+                                        index, items.size()));
     }
     ShowDebugLog("Assigning UTM Data ");
     if (IsNoInternet()) return ShowDebugLog("Internet Not Available.", DebugType::LogError);
-    if (IsLowMemory()) return ShowDebugLog(fmt::format("Available Memory Less Then {}MB", memoryThreshold), DebugType::LogError);
+    if (IsLowMemory())
+        return ShowDebugLog(fmt::format("Available Memory Less Then {}MB", memoryThreshold), DebugType::LogError);
 
     const std::string& type = items[index].type;
     if (ImageTypeNamed(type)) {
@@ -74,12 +79,14 @@ void UTM_Handler::LoadAndAssignDataByRecursive(Listing data, int index) {
     }
 }
 
-Routine UTM_Handler::FetchWithRetries(HttpRequest request, const char* event, float retryDelay, HttpResponse& response) {
+Routine UTM_Handler::FetchWithRetries(HttpRequest request, const char* event, float retryDelay,
+                                      HttpResponse& response) {
     for (int tries = 1;; ++tries) {
         AnalyticsSent(event);
         co_await Fetch(request, response);
         if (response.result != HttpResult::ConnectionError) co_return;
-        ShowDebugLog(fmt::format("Network Connection Error (retry - {} time(s)). Error: {}", tries, response.error), DebugType::LogError);
+        ShowDebugLog(fmt::format("Network Connection Error (retry - {} time(s)). Error: {}", tries, response.error),
+                     DebugType::LogError);
         if (tries > Retries) co_return;
         co_await Seconds(retryDelay);
     }
@@ -103,16 +110,20 @@ Routine UTM_Handler::GetTexture(Listing data, int index) {
 void UTM_Handler::KeepImage(const Variables& item, const HttpResponse& response) {
     const bool arrived = response.result == HttpResult::Success;
     auto bitmap = arrived ? Bitmap::Decode(response.body) : std::nullopt;
-    if (!bitmap) return AnalyticsSent("UTM_TextureRequest_Error", {{"error", arrived ? "Not an image" : response.error}});
+    if (!bitmap)
+        return AnalyticsSent("UTM_TextureRequest_Error", {{"error", arrived ? "Not an image" : response.error}});
 
     const UTM_Type type = *ImageTypeNamed(item.type);
-    GetList(type).push_back(std::make_shared<ImageData>(ImageData{item, Texture::FromBitmap(*std::move(bitmap), IconTexture), type}));
+    GetList(type).push_back(
+        std::make_shared<ImageData>(ImageData{item, Texture::FromBitmap(*std::move(bitmap), IconTexture), type}));
     const std::string id = std::to_string(item.id);
     switch (type) {
         case UTM_Type::ICON: ShowDebugLog(id + " Icon Downloaded"); break;
         case UTM_Type::SMART_BANNER: ShowDebugLog(id + " Banner Downloaded"); break;
         case UTM_Type::INTERSTITIAL: ShowDebugLog(id + " Interstitial Downloaded"); break;
-        case UTM_Type::NATIVE: ShowDebugLog(fmt::format("NativeList Native Item Added: Count {0} - id - {1}", nativeList.size(), id)); break;
+        case UTM_Type::NATIVE:
+            ShowDebugLog(fmt::format("NativeList Native Item Added: Count {0} - id - {1}", nativeList.size(), id));
+            break;
     }
     AnalyticsSent("UTM_TextureRequest_Successful");
 }
@@ -163,7 +174,8 @@ Routine UTM_Handler::DownloadVideo(std::shared_ptr<const VideoData> video, std::
 }
 
 VideoList& UTM_Handler::OnDemandQueue(UTM_Video_Type type) {
-    return type == UTM_Video_Type::REWARDED_VIDEO ? rewardedVideoListForOnDemandDownload : interstitialVideoListForOnDemandDownload;
+    return type == UTM_Video_Type::REWARDED_VIDEO ? rewardedVideoListForOnDemandDownload
+                                                  : interstitialVideoListForOnDemandDownload;
 }
 
 bool UTM_Handler::IsAtLimit(UTM_Video_Type type) const {

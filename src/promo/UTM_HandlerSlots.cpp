@@ -45,7 +45,8 @@ Slot& TakeOver(const CrossPromitionGeneric& generic) {
 }  // namespace
 
 std::function<void()> UTM_Handler::ComponenetRequired(UTM_Generic_Type type, Screen_Name screen, SceneObject& object) {
-    ShowDebugLog(fmt::format("Checking COmponent Required: [{0}] Screen:[{1}] Object: [{2}]", type, screen, object.name));
+    ShowDebugLog(
+        fmt::format("Checking COmponent Required: [{0}] Screen:[{1}] Object: [{2}]", type, screen, object.name));
     const bool hasVideo = IsVideoAvailableForThisType(type, screen);
     const bool showsImage = !(hasVideo && prioritySet_video_then_static) && IsImageAvailableForThisType(type, screen);
     if (showsImage) return [this, slot = Ref(object)] { AddImageComponents(*slot); };
@@ -61,7 +62,9 @@ bool UTM_Handler::IsImageAvailableForThisType(UTM_Generic_Type type, Screen_Name
     return IsDeclared(type) && IsImageAvaibleForThisScreen(GetList(GetImageType(type)), screen);
 }
 
-bool UTM_Handler::IsVideoAvaibleForThisScreen(const VideoList& list, Screen_Name screen) { return AnyListsScreen(list, screen); }
+bool UTM_Handler::IsVideoAvaibleForThisScreen(const VideoList& list, Screen_Name screen) {
+    return AnyListsScreen(list, screen);
+}
 
 bool UTM_Handler::IsImageAvaibleForThisScreen(const ImageList& list, Screen_Name screen) {
     const bool available = AnyListsScreen(list, screen);
@@ -103,7 +106,9 @@ void UTM_Handler::ShowInterstitialUTM(float timeScaleAfterAd) {
     if (IsInterstitualUTMLoaded()) EnterFullScreen(Child(interstitialObjectRef, "interstitialUTM"), timeScaleAfterAd);
 }
 
-void UTM_Handler::CloseInterstitialUTM() { LeaveFullScreen(Child(interstitialObjectRef, "interstitialUTM")); }
+void UTM_Handler::CloseInterstitialUTM() {
+    LeaveFullScreen(Child(interstitialObjectRef, "interstitialUTM"));
+}
 
 void UTM_Handler::ShowVideo(VideoPlayFor kind, float timeScaleAfterAd) {
     if (!IsVideoUTMLoaded(kind)) return;
@@ -145,7 +150,8 @@ void UTM_Handler::VideoClicked(std::shared_ptr<const VideoData> video, UTM_Video
         std::erase(tapped, video);
         if (!queue.empty()) {
             temp_GetVideo.Stop();
-            temp_GetVideo = Run(DownloadVideoOnDemand(queue.front(), rewarded ? VideoPlayFor::RewardedVideo : VideoPlayFor::Interstitial));
+            temp_GetVideo = Run(DownloadVideoOnDemand(
+                queue.front(), rewarded ? VideoPlayFor::RewardedVideo : VideoPlayFor::Interstitial));
             queue.erase(queue.begin());
         }
     }

@@ -4,7 +4,9 @@
 
 namespace kd {
 
-AdManager& AdCallingHelperClass::adManager() { return *AdManager::Instance; }
+AdManager& AdCallingHelperClass::adManager() {
+    return *AdManager::Instance;
+}
 
 void AdCallingHelperClass::ShowAd(AdType adType, bool adDisplayState) {
     if (!IsDeclared(adType)) {
@@ -15,13 +17,16 @@ void AdCallingHelperClass::ShowAd(AdType adType, bool adDisplayState) {
     if (!AdManager::Instance) return;
 
     AdManager& ads = adManager();
-    if (adType == AdType::Banner) ToggleAd(adDisplayState, ads.isShowingBanner, &AdManager::ShowBanner, &AdManager::HideBanner);
-    if (adType == AdType::Mrec) ToggleAd(adDisplayState, ads.isShowingMrecBanner, &AdManager::ShowMrecBanner, &AdManager::HideMrecBanner);
+    if (adType == AdType::Banner)
+        ToggleAd(adDisplayState, ads.isShowingBanner, &AdManager::ShowBanner, &AdManager::HideBanner);
+    if (adType == AdType::Mrec)
+        ToggleAd(adDisplayState, ads.isShowingMrecBanner, &AdManager::ShowMrecBanner, &AdManager::HideMrecBanner);
     if (adType == AdType::Interstitial && adDisplayState) ads.ShowInterstitial();
     if (adType == AdType::RewardedVideo && adDisplayState) ads.ShowRewardedVideo();
 }
 
-void AdCallingHelperClass::ToggleAd(bool adState, bool isAdShowing, void (AdManager::*showAd)(), void (AdManager::*hideAd)()) {
+void AdCallingHelperClass::ToggleAd(bool adState, bool isAdShowing, void (AdManager::*showAd)(),
+                                    void (AdManager::*hideAd)()) {
     if (adState != isAdShowing) (adManager().*(adState ? showAd : hideAd))();
 }
 

@@ -2,12 +2,12 @@
 
 #include <charconv>
 
+#include "foundation/Singleton.h"
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
 #include "platform/online/OnlineServices.h"
 #include "services/AnalyticsManager.h"
 #include "services/MediationAdController.h"
-#include "foundation/Singleton.h"
 
 namespace kd {
 namespace {
@@ -103,9 +103,13 @@ void AdManager::HandleAdFailedToShow() {
     LoadAppOpenAd();
 }
 
-void AdManager::ResetAdState() { isAppOpenAdLoaded = isShowingAppOpenAd = isAdClosing = false; }
+void AdManager::ResetAdState() {
+    isAppOpenAdLoaded = isShowingAppOpenAd = isAdClosing = false;
+}
 
-void AdManager::DestroyAppOpenAd() { appOpenAd.reset(); }
+void AdManager::DestroyAppOpenAd() {
+    appOpenAd.reset();
+}
 
 void AdManager::OnAppStateChanged(bool foreground) {
     if (isShowingAd) return;
@@ -125,7 +129,9 @@ void AdManager::HideBanner() {
     isShowingBanner = false;
 }
 
-void AdManager::LoadBanner() { mediationAdController->LoadBanner(); }
+void AdManager::LoadBanner() {
+    mediationAdController->LoadBanner();
+}
 
 void AdManager::RefreshBanner() {
     mediationAdController->HideBanner();
@@ -144,7 +150,9 @@ void AdManager::HideMrecBanner() {
     isShowingMrecBanner = false;
 }
 
-void AdManager::LoadMrecBanner() { mediationAdController->LoadMrec(); }
+void AdManager::LoadMrecBanner() {
+    mediationAdController->LoadMrec();
+}
 
 void AdManager::ShowInterstitial() {
     if (!isFirstInterstitialShown) {
@@ -161,12 +169,15 @@ void AdManager::ShowInterstitial() {
     lastInterstitialTime = Time::Now();
 }
 
-void AdManager::LoadInterstitial() { mediationAdController->LoadInterstitial(); }
+void AdManager::LoadInterstitial() {
+    mediationAdController->LoadInterstitial();
+}
 
 float AdManager::GetAdDisplayCoolDownTime() {
     const Ref<AnalyticsManager> analytics = AnalyticsManager::Instance;
     if (!analytics || !analytics->isAnalyticsSdkInitialized) {
-        Log::Warning("Analytics has to be initialized first and to get the cooldown value from RemoteConfig. Using default.");
+        Log::Warning(
+            "Analytics has to be initialized first and to get the cooldown value from RemoteConfig. Using default.");
         return DefaultCooldown;
     }
     const std::string text = analytics->GetRemoteConfigAdInterval(RemoteConfigKeytype::InterstitialInterval);
@@ -193,9 +204,13 @@ void AdManager::ShowRewardedVideoWithCallback() {
     });
 }
 
-void AdManager::ShowRewardedVideo() { mediationAdController->ShowRewardedAdNoCallback(); }
+void AdManager::ShowRewardedVideo() {
+    mediationAdController->ShowRewardedAdNoCallback();
+}
 
-void AdManager::LoadRewardedVideo() { mediationAdController->LoadRewardedAd(); }
+void AdManager::LoadRewardedVideo() {
+    mediationAdController->LoadRewardedAd();
+}
 
 AdPosition AdManager::CalculateBannerPosMediation(BannerPosition vertical, BannerPosition horizontal) {
     return Placement(vertical, horizontal).value_or(AdPosition::CenterLeft);

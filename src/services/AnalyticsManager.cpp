@@ -6,8 +6,12 @@
 namespace kd {
 namespace {
 
-AnalyticsService& Analytics() { return *Shared<OnlineServices>().analytics; }
-AttributionService& Attribution() { return *Shared<OnlineServices>().attribution; }
+AnalyticsService& Analytics() {
+    return *Shared<OnlineServices>().analytics;
+}
+AttributionService& Attribution() {
+    return *Shared<OnlineServices>().attribution;
+}
 
 std::string_view CupCode(CategoryClass cup) {
     switch (cup) {
@@ -20,7 +24,8 @@ std::string_view CupCode(CategoryClass cup) {
     }
 }
 
-void SendIfReady(bool ready, const std::string& service, const std::string& eventName, const std::function<void()>& send) {
+void SendIfReady(bool ready, const std::string& service, const std::string& eventName,
+                 const std::function<void()>& send) {
     if (!ready) return Log::Warning("{} not initialized Yet. Event '{}' skipped.", service, eventName);
     send();
     Log::Info("Event logged to {}: {}", service, eventName);
@@ -32,7 +37,8 @@ std::string LevelEventName(const GameplayData& race, bool isLevelStart) {
     const std::string_view phase = isLevelStart ? "LST" : "LCOM";
     const int level = race.CurrentLevel;
     switch (race.gameMode) {
-        case GameModes::CAMPAIGN: return fmt::format("CAM_{0}_{1}_{2}", CupCode(race.CurrentAnalyticsTrophieCup), phase, level);
+        case GameModes::CAMPAIGN:
+            return fmt::format("CAM_{0}_{1}_{2}", CupCode(race.CurrentAnalyticsTrophieCup), phase, level);
         case GameModes::KNOCKOUT: return fmt::format("KOUT_{0}_{1}", phase, level);
         case GameModes::CHAMPIONSHIP: return fmt::format("CSHP_{0}_{1}", phase, level);
         case GameModes::ELIMINATION: return fmt::format("ELM_{0}_{1}", phase, level);
@@ -84,7 +90,8 @@ void AnalyticsManager::LogCustomGameModeAndLevel(bool isLevelStart) {
 }
 
 void AnalyticsManager::LogAnalyticsSdkEvent(const std::string& eventName, const EventParameters& parameters) {
-    SendIfReady(isAnalyticsSdkInitialized, Analytics().Name(), eventName, [&] { analyticsSdkManager->LogAnalyticsSdkEvent(eventName, parameters); });
+    SendIfReady(isAnalyticsSdkInitialized, Analytics().Name(), eventName,
+                [&] { analyticsSdkManager->LogAnalyticsSdkEvent(eventName, parameters); });
 }
 
 void AnalyticsManager::LogAttributionEvent(const std::string& eventName, const EventParameters&) {
@@ -92,7 +99,8 @@ void AnalyticsManager::LogAttributionEvent(const std::string& eventName, const E
 }
 
 void AnalyticsManager::LogCrashlytics(const std::string& message, const EventParameters& parameters) {
-    if (!isAnalyticsSdkInitialized) return Log::Warning("{} not initialized Yet. Crash report log skipped.", Analytics().Name());
+    if (!isAnalyticsSdkInitialized)
+        return Log::Warning("{} not initialized Yet. Crash report log skipped.", Analytics().Name());
     analyticsSdkManager->LogCrashlyticsEvent(message, parameters);
 }
 

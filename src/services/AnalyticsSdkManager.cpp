@@ -38,7 +38,8 @@ std::string AnalyticsSdkManager::GetRemoteConfigValue(const std::string& key) co
 
 void AnalyticsSdkManager::LogAnalyticsSdkEvent(const std::string& eventName, const EventParameters& parameters) {
     sdk_.LogEvent(eventName, AsText(parameters));
-    for (const auto level : {Log::Level::Info, Log::Level::Error}) Log::Write(level, sdk_.Name() + " event logged: " + eventName);
+    for (const auto level : {Log::Level::Info, Log::Level::Error})
+        Log::Write(level, sdk_.Name() + " event logged: " + eventName);
 }
 
 void AnalyticsSdkManager::LogCrashlyticsEvent(const std::string& message, const EventParameters& parameters) {

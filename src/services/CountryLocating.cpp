@@ -10,9 +10,13 @@ namespace {
 constexpr std::size_t MaxAnswerBytes = 64 * 1024;
 constexpr int Attempts = 2;
 
-Routine Ask(std::string url, HttpResponse& response) { return Fetch({.url = std::move(url), .maxBytes = MaxAnswerBytes}, response); }
+Routine Ask(std::string url, HttpResponse& response) {
+    return Fetch({.url = std::move(url), .maxBytes = MaxAnswerBytes}, response);
+}
 
-void LogFailure(std::string_view error) { Log::Error("web request area::::::  {}", error); }
+void LogFailure(std::string_view error) {
+    Log::Error("web request area::::::  {}", error);
+}
 
 }  // namespace
 

@@ -11,14 +11,19 @@ constexpr const char* ConsentKey = "GDPRConsentAquired";
 
 }  // namespace
 
-bool GDPRHandler::canShowGDPR() { return Shared<Device>().memoryMb > 1500; }
+bool GDPRHandler::canShowGDPR() {
+    return Shared<Device>().memoryMb > 1500;
+}
 
-Task GDPRHandler::InitializeGDPR() { return CoroutineRunner::Instance->Run(WaitForGDPRConsent()); }
+Task GDPRHandler::InitializeGDPR() {
+    return CoroutineRunner::Instance->Run(WaitForGDPRConsent());
+}
 
 Routine GDPRHandler::WaitForGDPRConsent() {
     if (canShowGDPR()) {
         co_await Seconds(1);
-        services_.consent->Update({.testDevices = {"TEST-DEVICE-HASHED-ID"}}, {*this, &GDPRHandler::OnConsentInfoUpdated});
+        services_.consent->Update({.testDevices = {"TEST-DEVICE-HASHED-ID"}},
+                                  {*this, &GDPRHandler::OnConsentInfoUpdated});
         while (!GDPRConsentAquired) co_await NextFrame();
     }
     co_await NextFrame();
@@ -27,9 +32,11 @@ Routine GDPRHandler::WaitForGDPRConsent() {
 void GDPRHandler::OnConsentInfoUpdated(ConsentError error) {
     const ConsentService& consent = *services_.consent;
     const bool online = services_.isReachable();
-    GDPRConsentRequired = Shared<Preferences>().GetInt(ConsentKey) == 0 && online && consent.Status() == ConsentStatus::Required;
+    GDPRConsentRequired =
+        Shared<Preferences>().GetInt(ConsentKey) == 0 && online && consent.Status() == ConsentStatus::Required;
     Log::Info("{}{}", fmt::format("GDPR: {0} Internet:{1} ", GDPRConsentRequired, online),
-              fmt::format("Form Available:{0} Consent Status: {1} -- acquired {2}", consent.IsFormAvailable(), consent.Status(), GDPRConsentAquired));
+              fmt::format("Form Available:{0} Consent Status: {1} -- acquired {2}", consent.IsFormAvailable(),
+                          consent.Status(), GDPRConsentAquired));
     if (!GDPRConsentRequired) {
         GDPRConsentAquired = true;
     } else if (error) {
@@ -39,7 +46,9 @@ void GDPRHandler::OnConsentInfoUpdated(ConsentError error) {
     }
 }
 
-void GDPRHandler::LoadConsentForm() { services_.consent->LoadForm({*this, &GDPRHandler::OnLoadConsentForm}); }
+void GDPRHandler::LoadConsentForm() {
+    services_.consent->LoadForm({*this, &GDPRHandler::OnLoadConsentForm});
+}
 
 void GDPRHandler::OnLoadConsentForm(std::shared_ptr<ConsentForm> form, ConsentError error) {
     if (error) return Fail(*error);

@@ -9,7 +9,9 @@ namespace {
 
 constexpr float SignInDelay = 1;  // seconds
 
-GameServices& Platform() { return *Shared<OnlineServices>().gameServices; }
+GameServices& Platform() {
+    return *Shared<OnlineServices>().gameServices;
+}
 
 }  // namespace
 
@@ -50,7 +52,8 @@ void GameplayServiceManager::HandleAuthentication(SignInStatus status) {
 }
 
 std::string GameplayServiceManager::GetId(LeaderboardID board) {
-    return Shared<Config>().Get<std::string>(board == LeaderboardID::XPLeaderboard ? "leaderboards.xp" : "leaderboards.distance");
+    return Shared<Config>().Get<std::string>(board == LeaderboardID::XPLeaderboard ? "leaderboards.xp"
+                                                                                   : "leaderboards.distance");
 }
 
 void GameplayServiceManager::PostOnLeaderBoard(LeaderboardID board, std::int64_t value) {
@@ -66,6 +69,8 @@ void GameplayServiceManager::PostSavedScores() {
     instance->PostOnLeaderBoard(LeaderboardID::DistanceLeaderboard, std::llrint(Data::gameSaveData.drivenDistance));
 }
 
-void GameplayServiceManager::ShowLeaderboard(LeaderboardID board) { Platform().ShowLeaderboard(GetId(board)); }
+void GameplayServiceManager::ShowLeaderboard(LeaderboardID board) {
+    Platform().ShowLeaderboard(GetId(board));
+}
 
 }  // namespace kd

@@ -11,7 +11,9 @@ constexpr float BannerRetryDelay = 1.5f;  // seconds
 constexpr int LongestBackOff = 6;         // as a power of two, in seconds
 constexpr const char* NotReady = "RewardedAd not ready calling load rewarded ad again";
 
-std::string PlatformName() { return Shared<Config>().Get<std::string>("ads.platform"); }
+std::string PlatformName() {
+    return Shared<Config>().Get<std::string>("ads.platform");
+}
 
 auto Logging(std::string line) {
     return [line](const AdInfo&) { Log::Info("{}", line); };
@@ -19,7 +21,9 @@ auto Logging(std::string line) {
 
 }  // namespace
 
-bool MediationAdController::AdsCompability() { return Shared<Device>().memoryMb > 1550; }
+bool MediationAdController::AdsCompability() {
+    return Shared<Device>().memoryMb > 1550;
+}
 
 std::string MediationAdController::UnitOf(AdFormat format) {
     const AdManager& ads = *AdManager::Instance;
@@ -34,7 +38,9 @@ std::string MediationAdController::UnitOf(AdFormat format) {
     return ads.AppOpenAdUnit;
 }
 
-void MediationAdController::LeaveFullScreen() { AdManager::Instance->isAdClosing = AdManager::Instance->isShowingAd = false; }
+void MediationAdController::LeaveFullScreen() {
+    AdManager::Instance->isAdClosing = AdManager::Instance->isShowingAd = false;
+}
 
 // However often it is asked before the answer, the formats are set up once: twice would double every report.
 void MediationAdController::InitializeMediationSdk() {
@@ -72,7 +78,8 @@ void MediationAdController::InitializeBannerAds() {
 void MediationAdController::CreateBanner() {
     const AdManager& ads = *AdManager::Instance;
     sdk_.SetExtraParameter(ads.BannerAdUnitId, "disable_auto_refresh", "true");
-    sdk_.CreateView(AdFormat::Banner, ads.BannerAdUnitId, AdManager::CalculateBannerPosMediation(ads.bannerPosVer, ads.bannerPosHor));
+    sdk_.CreateView(AdFormat::Banner, ads.BannerAdUnitId,
+                    AdManager::CalculateBannerPosMediation(ads.bannerPosVer, ads.bannerPosHor));
     sdk_.SetExtraParameter(ads.BannerAdUnitId, "adaptive_banner", sdk_.IsTablet() ? "false" : "true");
 }
 
@@ -96,7 +103,8 @@ void MediationAdController::InitializeMRecAds() {
     notices.clicked.Subscribe(*this, Logging("MRec ad clicked"));
     notices.revenuePaid.Subscribe(*this, &MediationAdController::HandleRevenuePaid);
     const AdManager& ads = *AdManager::Instance;
-    sdk_.CreateView(AdFormat::Mrec, ads.MRecAdUnitId, AdManager::CalculateMrecPosMediation(ads.mrecBanerPosVer, ads.mrecBanerPosHor));
+    sdk_.CreateView(AdFormat::Mrec, ads.MRecAdUnitId,
+                    AdManager::CalculateMrecPosMediation(ads.mrecBanerPosVer, ads.mrecBanerPosHor));
 }
 
 /// What the full-screen formats share: the next ad is loaded when one is used up, and after a failure with a back-off.
@@ -123,15 +131,18 @@ void MediationAdController::InitializeInterstitialAds() {
     if (!IsOnline()) return;
     Log::Error("Inside interstitial after net check");
     AdNotices& notices = sdk_.Notices(AdFormat::Interstitial);
-    notices.loaded.Subscribe(*this, [](const AdInfo&) { AnalyticsManager::LogCustomEventToAll("Interstitial_Loaded"); });
-    notices.loadFailed.Subscribe(*this, [](const AdError&) { AnalyticsManager::LogCustomEventToAll("Interstitial_Failed"); });
+    notices.loaded.Subscribe(*this,
+                             [](const AdInfo&) { AnalyticsManager::LogCustomEventToAll("Interstitial_Loaded"); });
+    notices.loadFailed.Subscribe(*this,
+                                 [](const AdError&) { AnalyticsManager::LogCustomEventToAll("Interstitial_Failed"); });
     notices.displayed.Subscribe(*this, [](const AdInfo&) { AdManager::Instance->isAdClosing = true; });
     notices.displayFailed.Subscribe(*this, [](const AdError&) { LeaveFullScreen(); });
     notices.hidden.Subscribe(*this, [](const AdInfo&) {
         AnalyticsManager::LogCustomEventToAll("Interstitial_Closed");
         LeaveFullScreen();
     });
-    KeepLoaded(AdFormat::Interstitial, "Interstitial", interstitialRetryAttempt, &MediationAdController::LoadInterstitial);
+    KeepLoaded(AdFormat::Interstitial, "Interstitial", interstitialRetryAttempt,
+               &MediationAdController::LoadInterstitial);
     LoadInterstitial();
     Log::Error("Inside interstitial all done");
 }
@@ -177,9 +188,13 @@ void MediationAdController::HideBanner() {
     if (IsOnline()) sdk_.Hide(UnitOf(AdFormat::Banner));
 }
 
-void MediationAdController::DestroyBanner() { sdk_.DestroyView(UnitOf(AdFormat::Banner)); }
+void MediationAdController::DestroyBanner() {
+    sdk_.DestroyView(UnitOf(AdFormat::Banner));
+}
 
-void MediationAdController::LoadBanner() { sdk_.Load(AdFormat::Banner, UnitOf(AdFormat::Banner)); }
+void MediationAdController::LoadBanner() {
+    sdk_.Load(AdFormat::Banner, UnitOf(AdFormat::Banner));
+}
 
 void MediationAdController::ShowMrec() {
     if (IsOnline()) sdk_.Show(AdFormat::Mrec, UnitOf(AdFormat::Mrec));
@@ -261,7 +276,8 @@ void MediationAdController::ShowRewardedInterstitialAd() {
 }
 
 void MediationAdController::HandleRevenuePaid(const AdInfo& ad) {
-    Log::Error("Revenue paid details are as...................... :: {0} {1} {2}{3}.", ad.revenue, ad.format, ad.network, ad.revenue);
+    Log::Error("Revenue paid details are as...................... :: {0} {1} {2}{3}.", ad.revenue, ad.format,
+               ad.network, ad.revenue);
     if (ad.revenue > 0) {
         services_.attribution->LogAdRevenue({PlatformName(), "USD", ad.revenue});
     } else {
@@ -272,7 +288,9 @@ void MediationAdController::HandleRevenuePaid(const AdInfo& ad) {
 
 void MediationAdController::HandleFormatRevenuePaid(const AdInfo& ad) {
     switch (ad.format) {
-        case AdFormat::Interstitial: Log::Info("Banner view paid {0} {1}.", ad.revenue, ad.format); return LogImpression(ad);
+        case AdFormat::Interstitial:
+            Log::Info("Banner view paid {0} {1}.", ad.revenue, ad.format);
+            return LogImpression(ad);
         case AdFormat::Rewarded: Log::Info("Rewarded ad revenue paid"); return LogImpression(ad);
         case AdFormat::Banner: return Log::Info("Banner ad revenue paid");
         case AdFormat::Mrec: return Log::Info("MRec ad revenue paid");

@@ -28,7 +28,9 @@ std::optional<CashOffer> SavedOffer(NonConsumeableAds kind) {
     }
 }
 
-bool IsGarageItem(NonConsumeableAds kind) { return kind == NonConsumeableAds::Rider || kind == NonConsumeableAds::Bike; }
+bool IsGarageItem(NonConsumeableAds kind) {
+    return kind == NonConsumeableAds::Rider || kind == NonConsumeableAds::Bike;
+}
 
 }  // namespace
 
@@ -64,7 +66,9 @@ void WatchRewardedVideo::OnVideoRewarded() {
     UnSubscribeRewardedEvent();
 }
 
-void WatchRewardedVideo::UnSubscribeRewardedEvent() { AdManager::RewardCurrentItem.Unsubscribe(*this); }
+void WatchRewardedVideo::UnSubscribeRewardedEvent() {
+    AdManager::RewardCurrentItem.Unsubscribe(*this);
+}
 
 void WatchRewardedVideo::OnStartCashRewardCounter() {
     Log::Info("rewardedValue {}", rewardedValue);
@@ -134,7 +138,9 @@ void WatchRewardedVideo::SaveCounters() {
     Data::SaveGameDataAsync();
 }
 
-std::string WatchRewardedVideo::Progress() const { return fmt::format("{}/{}", currentValue, SucessValue); }
+std::string WatchRewardedVideo::Progress() const {
+    return fmt::format("{}/{}", currentValue, SucessValue);
+}
 
 void WatchRewardedVideo::ShowCounter(std::string text) {
     if (counterText) counterText->text = std::move(text);

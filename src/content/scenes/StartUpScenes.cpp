@@ -1,6 +1,7 @@
 #include "content/scenes/StartUpScenes.h"
 
 #include "content/screens/Logo.h"
+#include "content/screens/services/Services.h"
 #include "foundation/CoroutineRunner.h"
 #include "foundation/GameStateController.h"
 #include "foundation/InitializationHandler.h"
@@ -41,6 +42,7 @@ void BuildPreSplashScene(Scene& scene) {
 
 void BuildSplashScene(Scene& scene) {
     AddServices(scene);
+    AddOnlineServices(scene);
 
     const auto canvas = kit::Canvas(scene.AddObject("Interface"), "splash");
     auto& loader = canvas.Object().Add<LoadScene>();

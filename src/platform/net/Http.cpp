@@ -98,7 +98,8 @@ struct Http::Transfer {
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         const HttpResult result = ResultOf(code, status);
         if (code != CURLE_OK) return {result, int(status), "", curl_easy_strerror(code)};
-        return {result, int(status), std::move(body), result == HttpResult::Success ? "" : fmt::format("HTTP {}", status)};
+        return {result, int(status), std::move(body),
+                result == HttpResult::Success ? "" : fmt::format("HTTP {}", status)};
     }
 };
 
@@ -150,7 +151,8 @@ void Http::BeginFrame() {
 
 bool Http::IsWaitingForOutside() {
     Pump();
-    if (std::ranges::all_of(transfers_, [](const auto& transfer) { return transfer->outcome.has_value(); })) return false;
+    if (std::ranges::all_of(transfers_, [](const auto& transfer) { return transfer->outcome.has_value(); }))
+        return false;
     curl_multi_poll(multi_, nullptr, 0, PollMilliseconds, nullptr);
     return true;
 }

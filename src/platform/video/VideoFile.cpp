@@ -48,7 +48,9 @@ public:
 
         AVFormatContext* format = avformat_alloc_context();
         format->pb = reader_.get();
-        format->io_open = [](AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) { return AVERROR(EPERM); };
+        format->io_open = [](AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
+            return AVERROR(EPERM);
+        };
         if (!file_) avformat_free_context(format);
         if (!file_ || avformat_open_input(&format, nullptr, av_find_input_format("mp4"), nullptr) < 0) return;
         format_.reset(format);
@@ -100,7 +102,9 @@ private:
         return static_cast<std::ifstream*>(opaque)->rdbuf()->pubseekoff(offset, from);
     }
 
-    double ToSeconds(std::int64_t ticks) const { return ticks == AV_NOPTS_VALUE ? 0 : double(ticks) * av_q2d(stream_->time_base); }
+    double ToSeconds(std::int64_t ticks) const {
+        return ticks == AV_NOPTS_VALUE ? 0 : double(ticks) * av_q2d(stream_->time_base);
+    }
 
     std::ifstream file_;
     Owned<AVIOContext, FreeReader> reader_;
@@ -146,7 +150,9 @@ VideoFile::VideoFile(const std::filesystem::path& path, bool withSound) : decodi
 
 VideoFile::~VideoFile() = default;
 
-double VideoFile::Seconds() const { return decoding_->track.Seconds(); }
+double VideoFile::Seconds() const {
+    return decoding_->track.Seconds();
+}
 
 bool VideoFile::MoveTo(double seconds) {
     auto& [track, present, next, time, scaler] = *decoding_;

@@ -13,7 +13,8 @@ void VideoPlayer::Prepare(std::filesystem::path file) {
     Stop();
     file_.reset();
     openedInFrame_ = Time::FrameCount();
-    opening_ = Shared<Workers>().Start([file, withSound = !muted] { return std::make_unique<VideoFile>(file, withSound); });
+    opening_ =
+        Shared<Workers>().Start([file, withSound = !muted] { return std::make_unique<VideoFile>(file, withSound); });
 }
 
 void VideoPlayer::Play(double fromSeconds) {
@@ -29,7 +30,9 @@ void VideoPlayer::Stop() {
     if (sound_) sound_->Stop();
 }
 
-double VideoPlayer::Length() const { return file_ ? file_->Seconds() : 0; }
+double VideoPlayer::Length() const {
+    return file_ ? file_->Seconds() : 0;
+}
 
 void VideoPlayer::OnFrame() {
     if (playing_) {

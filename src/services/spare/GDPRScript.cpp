@@ -5,7 +5,8 @@
 namespace kd {
 
 void GDPRScript::OnStart() {
-    const ConsentRequest request{.debugAsEea = true, .testDevices = {Shared<Config>().Get<std::string>("consent.testDevice")}};
+    const ConsentRequest request{.debugAsEea = true,
+                                 .testDevices = {Shared<Config>().Get<std::string>("consent.testDevice")}};
     consent_.Update(request, {*this, &GDPRScript::OnConsentInfoUpdated});
 }
 
@@ -14,7 +15,9 @@ void GDPRScript::OnConsentInfoUpdated(ConsentError error) {
     if (consent_.IsFormAvailable()) LoadConsentForm();
 }
 
-void GDPRScript::LoadConsentForm() { consent_.LoadForm({*this, &GDPRScript::OnLoadConsentForm}); }
+void GDPRScript::LoadConsentForm() {
+    consent_.LoadForm({*this, &GDPRScript::OnLoadConsentForm});
+}
 
 void GDPRScript::OnLoadConsentForm(std::shared_ptr<ConsentForm> form, ConsentError error) {
     if (error) return Log::Error("{}", *error);

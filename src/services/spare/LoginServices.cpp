@@ -10,7 +10,8 @@ void LoginServices::Post(LeaderboardID board, const InputField& input) {
     const std::string text(Trim(input.Value()));
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return Log::Error("\"{}\" is not a whole number", text);
+    if (error != std::errc() || end != text.data() + text.size())
+        return Log::Error("\"{}\" is not a whole number", text);
     GameplayServiceManager::instance->PostOnLeaderBoard(board, value);
 }
 

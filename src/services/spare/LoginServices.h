@@ -13,7 +13,9 @@ public:
 
     void Login() { GameplayServiceManager::instance->InitializeLoginAsync(); }
     void Leaderboard_XP() { GameplayServiceManager::instance->ShowLeaderboard(LeaderboardID::XPLeaderboard); }
-    void Leaderboard_Distance() { GameplayServiceManager::instance->ShowLeaderboard(LeaderboardID::DistanceLeaderboard); }
+    void Leaderboard_Distance() {
+        GameplayServiceManager::instance->ShowLeaderboard(LeaderboardID::DistanceLeaderboard);
+    }
     void Post_XP() { Post(LeaderboardID::XPLeaderboard, *xpInput); }
     void Post_Distance() { Post(LeaderboardID::DistanceLeaderboard, *distanceInput); }
 

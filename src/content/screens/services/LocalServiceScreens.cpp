@@ -64,14 +64,17 @@ private:
             adStatus->text = "Tap anywhere to go on";
         } else {
             adKind->text = "REWARDED VIDEO";
-            adStatus->text = left > 0 ? fmt::format("Reward in {} s", int(std::ceil(left))) : "Reward earned. Close to collect it.";
+            adStatus->text =
+                left > 0 ? fmt::format("Reward in {} s", int(std::ceil(left))) : "Reward earned. Close to collect it.";
         }
     }
 
     void FillSheet(const LocalScreens::Sheet& content) const {
         sheetTitle->text = "AD UNITS";
-        if (content.id == GameplayServiceManager::GetId(LeaderboardID::XPLeaderboard)) sheetTitle->text = "BEST EXPERIENCE";
-        if (content.id == GameplayServiceManager::GetId(LeaderboardID::DistanceLeaderboard)) sheetTitle->text = "BEST DISTANCE";
+        if (content.id == GameplayServiceManager::GetId(LeaderboardID::XPLeaderboard))
+            sheetTitle->text = "BEST EXPERIENCE";
+        if (content.id == GameplayServiceManager::GetId(LeaderboardID::DistanceLeaderboard))
+            sheetTitle->text = "BEST DISTANCE";
         for (SceneObject* old : sheetRows->Children()) old->Destroy();
         if (content.rows.empty()) kit::Paragraph(*sheetRows, "No scores yet. Finish a race to post one.");
         for (const auto& [name, value] : content.rows) {
@@ -91,7 +94,8 @@ void AddViews(LocalServiceView& view) {
     kit::Label(line, "A banner would appear here", Type::Caption);
     view.banner = strip;
 
-    const auto card = kit::Card(kit::MrecSpace(kit::Canvas(view.Object(), "ad rectangle", ViewOrder))).Named("ad.mrec").Hidden();
+    const auto card =
+        kit::Card(kit::MrecSpace(kit::Canvas(view.Object(), "ad rectangle", ViewOrder))).Named("ad.mrec").Hidden();
     card->blocksTouch = true;
     const auto column = kit::Column(card).Align(anchor::Center);
     kit::Icon(column, "bullhorn", 64, Line);
@@ -133,11 +137,13 @@ void AddDialogs(LocalServiceView& view) {
 
     using enum LocalScreens::ConsentChoice;
     const auto consent = kit::Dialog(canvas, "consent", "YOUR PRIVACY", 700);
-    kit::Paragraph(consent.body,
-                   "Kneedown is paid for by ads, and would like to note how it is played so that it can be made better. "
-                   "May it keep these usage statistics? You can race either way.");
+    kit::Paragraph(
+        consent.body,
+        "Kneedown is paid for by ads, and would like to note how it is played so that it can be made better. "
+        "May it keep these usage statistics? You can race either way.");
     consent.close.OnTap(view, &LocalServiceView::AnswerConsent, Dismissed);
-    kit::Button(consent.buttons, "consent.decline", "DECLINE", kit::Style::Secondary).OnTap(view, &LocalServiceView::AnswerConsent, Declined);
+    kit::Button(consent.buttons, "consent.decline", "DECLINE", kit::Style::Secondary)
+        .OnTap(view, &LocalServiceView::AnswerConsent, Declined);
     kit::Button(consent.buttons, "consent.accept", "ACCEPT").OnTap(view, &LocalServiceView::AnswerConsent, Accepted);
     view.consent = consent.root.Hidden();
 }

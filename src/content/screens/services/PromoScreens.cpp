@@ -69,11 +69,13 @@ void AddPromoClient(SceneObject& root) {
     video.Add<CrossPromitionVideoAD>();
     const auto area = kit::Group(video, "interactableArea");
     CloseButton(kit::Group(area, "crossBtn")).OnTap(handler, &UTM_Handler::CloseVideoUTM);
-    const auto patch = kit::Box(area, kit::palette::Glass, {.radius = 8}).Named("rewardtxtBG").Size(240, kit::MinControl);
+    const auto patch =
+        kit::Box(area, kit::palette::Glass, {.radius = 8}).Named("rewardtxtBG").Size(240, kit::MinControl);
     kit::Label(patch.At(anchor::TopRight, -104, -kit::Margin), "").Named("rewardWaitingTxt");
 }
 
-kit::Widget<RectTransform> AddPromoSlot(SceneObject& parent, std::string id, UTM_Generic_Type type, Screen_Name screen) {
+kit::Widget<RectTransform> AddPromoSlot(SceneObject& parent, std::string id, UTM_Generic_Type type,
+                                        Screen_Name screen) {
     const Vec2 size = std::array{Vec2(96, 96), Vec2(400, 62), Vec2(288, 162)}.at(int(type));
     const auto place = kit::Group(parent, "promo").Size(size.x, size.y);
     SceneObject& button = PromoButton(place, std::move(id));

@@ -1,7 +1,7 @@
 #include "content/screens/services/Services.h"
 
-#include "platform/scene/Scene.h"
 #include "platform/device/Device.h"
+#include "platform/scene/Scene.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/AnalyticsSdkManager.h"
@@ -24,7 +24,9 @@ const std::pair<const char*, std::string AdManager::*> AdUnits[] = {
     {"ads.units.rewardedInterstitial", &AdManager::RewardedInterstitialAdUnitId},
 };
 
-std::string Setting(std::string_view path) { return Shared<Config>().Get<std::string>(path); }
+std::string Setting(std::string_view path) {
+    return Shared<Config>().Get<std::string>(path);
+}
 
 SceneObject& NoVideoDialog(AdManager& ads) {
     const auto dialog = kit::Dialog(kit::Canvas(ads.Object(), "noads", NoticeOrder), "noads", "NO VIDEO", 560);
@@ -57,11 +59,12 @@ SceneObject& LastingObject(Scene& scene, std::string name) {
 void CheckServiceSettings() {
     const Config& config = Shared<Config>();
     for (const auto& unit : AdUnits) Setting(unit.first);
-    for (const char* path : {"ads.platform", "promo.server", "promo.storePage", "geo.echoUrl", "geo.lookupUrl", "net.caFile",
-                             "consent.testDevice", "leaderboards.xp", "leaderboards.distance"}) {
+    for (const char* path : {"ads.platform", "promo.server", "promo.storePage", "geo.echoUrl", "geo.lookupUrl",
+                             "net.caFile", "consent.testDevice", "leaderboards.xp", "leaderboards.distance"}) {
         Setting(path);
     }
-    for (const char* path : {"ads.available", "ads.testMode", "consent.required", "promo.debugLog"}) config.Get<bool>(path);
+    for (const char* path : {"ads.available", "ads.testMode", "consent.required", "promo.debugLog"})
+        config.Get<bool>(path);
     config.Get<int>("promo.account");
     config.Get<std::vector<std::string>>("promo.tokens");
     for (const JsonValue& entry : config.At("promo.abbreviations").Items()) {

@@ -15,7 +15,8 @@ constexpr float MediatedFill = 0.2f;
 constexpr float NoFill = 2;
 
 AdError LoadError(const LocalBackend& backend) {
-    return backend.online ? AdError{AdErrorCode::NoFill, "No ad is available"} : AdError{AdErrorCode::NetworkError, "Offline"};
+    return backend.online ? AdError{AdErrorCode::NoFill, "No ad is available"}
+                          : AdError{AdErrorCode::NetworkError, "Offline"};
 }
 
 }  // namespace
@@ -25,7 +26,9 @@ LocalAd::LocalAd(AdFormat format, std::string unit, const Condition& supply, AdN
     info_.rewardAmount = format == AdFormat::Rewarded || format == AdFormat::RewardedInterstitial;
 }
 
-LocalAd::~LocalAd() { LeaveScreen(); }
+LocalAd::~LocalAd() {
+    LeaveScreen();
+}
 
 void LocalAd::Load() {
     if (loading_ || (loaded_ && !IsView())) return;
@@ -58,7 +61,8 @@ void LocalAd::ShowFullScreen() {
         error = {AdErrorCode::DisplayFailed, "The ad could not be drawn"};
     }
     if (error) {
-        return backend_.Answer(Life(), Condition::Working, [this, error](bool) { listeners_.displayFailed.Raise(*error); }, 0);
+        return backend_.Answer(
+            Life(), Condition::Working, [this, error](bool) { listeners_.displayFailed.Raise(*error); }, 0);
     }
     if (backend_.adDisplay == Condition::Stalled) return;
 
@@ -182,6 +186,8 @@ bool LocalMediation::IsReady(const std::string& unit) const {
     return ad != ads_.end() && ad->second->CanShow();
 }
 
-void LocalMediation::Show(AdFormat format, const std::string& unit) { AdOf(format, unit).Show(); }
+void LocalMediation::Show(AdFormat format, const std::string& unit) {
+    AdOf(format, unit).Show();
+}
 
 }  // namespace kd

@@ -37,23 +37,32 @@ void EventJournal::Erase() {
     std::filesystem::remove(OlderPath(), ignored);
 }
 
-std::filesystem::path EventJournal::OlderPath() const { return std::filesystem::path(path_).replace_extension("1.jsonl"); }
+std::filesystem::path EventJournal::OlderPath() const {
+    return std::filesystem::path(path_).replace_extension("1.jsonl");
+}
 
 void LocalAnalytics::CheckDependencies(Reply<DependencyStatus> reply) {
     backend_.Answer(Life(), backend_.analytics, [this, reply](bool) {
-        reply(backend_.analytics == Condition::Working ? DependencyStatus::Available : DependencyStatus::UnavailableOther);
+        reply(backend_.analytics == Condition::Working ? DependencyStatus::Available
+                                                       : DependencyStatus::UnavailableOther);
     });
 }
 
-void LocalAnalytics::SetSessionTimeout(float seconds) { journal_.Append(name_, "session_timeout", {{"seconds", double(seconds)}}); }
+void LocalAnalytics::SetSessionTimeout(float seconds) {
+    journal_.Append(name_, "session_timeout", {{"seconds", double(seconds)}});
+}
 
 void LocalAnalytics::LogEvent(const std::string& name, const EventParameters& parameters) {
     if (collecting_) journal_.Append(name_, name, parameters);
 }
 
-void LocalAnalytics::LogCrashMessage(const std::string& message) { journal_.Append(name_, "crash_log", {{"message", message}}); }
+void LocalAnalytics::LogCrashMessage(const std::string& message) {
+    journal_.Append(name_, "crash_log", {{"message", message}});
+}
 
-void LocalAnalytics::SetCrashKey(const std::string& key, const std::string& value) { journal_.Append(name_, "crash_key", {{key, value}}); }
+void LocalAnalytics::SetCrashKey(const std::string& key, const std::string& value) {
+    journal_.Append(name_, "crash_key", {{key, value}});
+}
 
 void LocalAnalytics::FetchAndActivate(Reply<bool> reply) {
     backend_.Answer(Life(), backend_.remoteConfig, [this, reply](bool fetched) {
@@ -77,7 +86,8 @@ void LocalAttribution::Start() {
 }
 
 void LocalAttribution::LogAdRevenue(const AdRevenue& revenue) {
-    journal_.Append(Name(), "ad_revenue", {{"platform", revenue.platform}, {"currency", revenue.currency}, {"amount", revenue.amount}});
+    journal_.Append(Name(), "ad_revenue",
+                    {{"platform", revenue.platform}, {"currency", revenue.currency}, {"amount", revenue.amount}});
 }
 
 }  // namespace kd

@@ -18,11 +18,14 @@ struct Score {
     KD_FIELDS(value, date)
 };
 
-std::string KeyOf(const std::string& board) { return "LocalScores." + board; }
+std::string KeyOf(const std::string& board) {
+    return "LocalScores." + board;
+}
 
 std::vector<Score> ScoresOf(const std::string& board) {
     try {
-        return FromJson<std::vector<Score>>(JsonValue::Parse(Shared<Preferences>().GetString(KeyOf(board), "[]"), board));
+        return FromJson<std::vector<Score>>(
+            JsonValue::Parse(Shared<Preferences>().GetString(KeyOf(board), "[]"), board));
     } catch (const DataError&) {
         return {};
     }

@@ -33,7 +33,9 @@ public:
 
     void Update(const ConsentRequest& request, Reply<ConsentError> reply) override;
     ConsentStatus Status() const override { return status_; }
-    bool IsFormAvailable() const override { return status_ == ConsentStatus::Required || status_ == ConsentStatus::Obtained; }
+    bool IsFormAvailable() const override {
+        return status_ == ConsentStatus::Required || status_ == ConsentStatus::Obtained;
+    }
     void LoadForm(Reply<std::shared_ptr<ConsentForm>, ConsentError> reply) override;
 
 private:
