@@ -1,0 +1,141 @@
+#include "bike/BikeControl.h"
+#include "content/templates/RaceCamera.h"
+#include "platform/input/Input.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "presentation/camera/BikeCamera.h"
+#include "presentation/camera/CameraShakeHandler.h"
+#include "support/PlayerDataTest.h"
+
+namespace kd {
+namespace {
+
+/// The real camera behind a bike that faces along x. The bike is inactive, so its fields stay as a test sets them.
+class BikeCameraTest : public PlayerDataTest {
+protected:
+    BikeCameraTest() {
+        body.SetActive(false);
+        body.Add<RigidBody>();
+        bike = body.Add<BikeControl>();
+        bike->BikeInput = body.Add<BikeInputBase>();
+        bike->maxSpeed = 200;
+        SceneObject& rider = body.AddChild("Rider");
+        rider.AddChild("Skin");
+        rider.AddChild("Hips");
+        bike->bikeSetting.bikerMan = rider;
+        for (int i = 0; i < 5; ++i) bike->bikeSetting.cameraSwitchView.emplace_back(body.AddChild("Spot", {i, 1, 0}));
+
+        Scenes::Build([] { AddRaceCameraSupport(Scenes::Active()); });
+        chase = Instantiate(BuildRaceCamera, NewObject("CameraHolder")).Get<BikeCamera>();
+        chase->AssignBikeTarget(body, rider);
+    }
+
+    void Press(Key key) {
+        Shared<Input>().FeedKey(key, true);
+        Shared<Input>().FeedKey(key, false);
+        Frames(2);
+    }
+    Vec3 Eye() const { return chase->Object().Position(); }
+    float MetresBehind() const { return body.Position().x - Eye().x; }
+
+    SceneObject& body = Scenes::Active().AddObject("Bike", {100, 1, 50}, Euler(0, 90, 0));
+    Ref<BikeControl> bike;
+    Ref<BikeCamera> chase;
+};
+
+TEST_F(BikeCameraTest, TakesTheScreenAfterTheIntroAlreadyBehindTheBike) {
+    Frames();
+    EXPECT_EQ(Camera::Main(), nullptr);
+    Shared<GameplayData>().qualitySetting.CurrentQuality = Quality::Low;
+    Shared<OnCutSceneEnded>().InvokeEvent();
+    ASSERT_EQ(Camera::Main(), chase->_camera.Get());
+    EXPECT_EQ(Camera::Main()->farClip, 1000);
+    EXPECT_NEAR(MetresBehind(), 6.42f, 0.2f);
+
+    const Vec3 pixel = Camera::Main()->WorldToScreen(body.Position());
+    EXPECT_NEAR(pixel.x, 640, 1);
+    EXPECT_THAT(pixel.y, testing::AllOf(testing::Gt(360), testing::Lt(600)));
+}
+
+TEST_F(BikeCameraTest, SpeedWidensTheViewThenBringsStreaksAndInTheNearViewAShake) {
+    struct Case {
+        float speed;
+        int view;
+        float widening, streakSpeed;
+        bool shakes;
+    };
+    for (const Case c : {Case{0, 0, 0, 0, false}, Case{80, 0, 6, 0, false}, Case{100, 0, 7.5f, 30, true},
+                         Case{200, 1, 15, 60, false}}) {
+        SCOPED_TRACE(c.speed);
+        bike->speed = c.speed;
+        chase->CurrentCameraViewIndex = c.view;
+        Frames();
+        EXPECT_FLOAT_EQ(chase->_camera->fieldOfView, chase->baseFieldOfView + c.widening);
+        EXPECT_FLOAT_EQ(chase->_speedParticles->startSpeed, c.streakSpeed);
+        EXPECT_EQ(chase->CameraShakeEffect->ShakeIsActive, c.shakes);
+    }
+}
+
+TEST_F(BikeCameraTest, ThePlayerAlternatesBetweenTheChaseViewsAndLooksBackInReverse) {
+    Press(Key::C);
+    EXPECT_NEAR(MetresBehind(), 10.45f, 0.3f);
+    Press(Key::C);
+    EXPECT_NEAR(MetresBehind(), 6.42f, 0.2f);
+    chase->cameraSwitchView.resize(1);
+    Press(Key::C);
+    EXPECT_EQ(chase->CurrentCameraViewIndex, 0);
+
+    bike->Backward = true;
+    bike->BikeInput->accel = -1;
+    RunFor(2);
+    EXPECT_NEAR(MetresBehind(), -6.42f, 0.2f);
+}
+
+TEST_F(BikeCameraTest, StandsAndWatchesACrashThenFollowsAgain) {
+    Frames();
+    const Vec3 before = Eye();
+    bike->crash = true;
+    body.SetPosition({130, 1, 70});
+    RunFor(1);
+    EXPECT_EQ(Eye(), before);
+    EXPECT_LT(Angle(chase->Object().Forward(), body.Position() - before), 0.1f);
+    bike->crash = false;
+    RunFor(2);
+    EXPECT_NEAR(MetresBehind(), 6.42f, 0.2f);
+}
+
+TEST_F(BikeCameraTest, AfterTheFinishItRidesOnTheBikeThenWaitsBesideTheTrack) {
+    bike->isAIPlayer = true;
+    chase->CurrentCameraViewIndex = 3;
+    Frames();
+    EXPECT_EQ(Eye(), chase->cameraSwitchView[2]->Position());
+
+    chase->CurrentCameraViewIndex = 9;
+    Frames();
+    EXPECT_EQ(Logged("cameraTarget Null:: "), 1);
+    chase->ChangeCameraView();
+    EXPECT_EQ(Logged("cameraTarget Null !!! "), 1);
+    EXPECT_FALSE(chase->_speedParticles->IsPlaying());
+
+    chase->cameraTarget = Scenes::Active().AddObject("Trackside", {0, 5, 0});
+    Frames();
+    EXPECT_EQ(Eye(), Vec3(0, 5, 0));
+    EXPECT_LT(Angle(chase->Object().Forward(), body.Position() - Eye()), 0.1f);
+}
+
+TEST_F(BikeCameraTest, TheResetKeyStandsTheBikeUpAtMostOnceInTwoSeconds) {
+    const auto standsUp = [&] {
+        body.SetEulerAngles({0, 90, 70});
+        Press(Key::G);
+        return Angle(body.Up(), WorldUp) < 1;
+    };
+    EXPECT_TRUE(standsUp());
+    RunFor(1.5f);
+    EXPECT_FALSE(standsUp());
+    RunFor(0.6f);
+    EXPECT_TRUE(standsUp());
+}
+
+}  // namespace
+}  // namespace kd
