@@ -1,5 +1,7 @@
 #include "content/Game.h"
 
+#include "content/circuits/TrackScene.h"
+#include "content/scenes/RaceScene.h"
 #include "content/scenes/StartUpScenes.h"
 #include "content/screens/services/Services.h"
 #include "content/templates/BikeTuning.h"
@@ -44,6 +46,8 @@ void Register(Scene_Type scene, Scenes::Builder builder) {
 void RegisterScenes() {
     Register(Scene_Type::PreSplash, BuildPreSplashScene);
     Register(Scene_Type::Splash, BuildSplashScene);
+    Register(Scene_Type::Tarmix_Gameplay, BuildRaceScene);
+    circuits::RegisterTrackScenes(int(Scene_Type::Tarmix_New_Garage) + 1);
 }
 
 }  // namespace

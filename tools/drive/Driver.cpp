@@ -55,6 +55,7 @@ Driver::Driver(EngineOptions options, DateTime start) : wallClock_(start) {
     DefineRunCommands(*this);
     DefineInputCommands(*this);
     DefineCaptureCommands(*this);
+    DefineRaceCommands(*this);
 }
 
 Driver::~Driver() {

@@ -1,5 +1,6 @@
 #include "content/scenes/RaceScene.h"
 
+#include "content/kit/Theme.h"
 #include "content/screens/race/RaceInterface.h"
 #include "content/screens/race/ResultScreens.h"
 #include "content/sounds/SoundObjects.h"
@@ -59,6 +60,10 @@ void BuildRaceScene(Scene& scene) {
     scene.AddObject("RankManager").Add<RankManager>();
     // Steering that is much quicker than at first makes the riders flick about in the bends.
     scene.AddObject("AIProgressionHandler").Add<AIProgressionHandler>()._steeringGrowthRate = 0.01f;
+    auto& ranking = scene.AddObject("RankManager").Add<RankManager>();
+    ranking.defaultColor = kit::palette::Glass;
+    ranking.playerColorDark = kit::palette::Accent;
+    scene.AddObject("AIProgressionHandler").Add<AIProgressionHandler>();
     AddSpawner(scene.AddObject("SpawningSystem"));
     AddRaceCameraSupport(scene);
     sounds::AddRaceService(scene);

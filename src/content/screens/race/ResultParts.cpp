@@ -1,5 +1,6 @@
 #include "content/screens/race/ResultParts.h"
 
+#include "content/screens/race/RaceScreens.h"
 #include "race_ui/results/CompletePanelRotatingReward.h"
 #include "race_ui/results/Leaderboard.h"
 #include "race_ui/results/ResultPanel.h"
@@ -22,17 +23,6 @@ constexpr Shape Disc{.radius = 1000};
 
 std::string Id(std::string_view screen, std::string_view widget) {
     return fmt::format("{}.{}", screen, widget);
-}
-
-void AddPlace(SceneObject& parent, std::string_view screen, Color color) {
-    const auto place = Row(parent, 0).Align(anchor::TopLeft).Named(Id(screen, "place"));
-    const auto letter = [&](float width, float height) {
-        return Picture(place, Sprite::Lettering("-")).Size(width, height).Tint(color);
-    };
-    PlayerRank& digits = place.Object().Add<DisplayPlayerRanks>().playerRanks;
-    digits.RankLeftNumber = letter(54, 72);
-    digits.RankRightNumber = letter(54, 72);
-    digits.RankPostText = letter(60, 28);
 }
 
 Color ZoneColor(float multiplier) {
@@ -93,7 +83,10 @@ void AddHeadline(SceneObject& page, ResultPanel& panel, std::string_view screen,
     Box(page, palette::Ink.WithAlpha(0.85f)).At(anchor::Top).Height(230).Wide()->gradient = palette::Ink.WithAlpha(0);
 
     const auto headline = Row(page, 18).At(anchor::TopLeft, Margin + Gap, -Margin).Enters(From::Left);
-    AddPlace(headline, screen, color);
+    PlayerRank& place = headline.Object().Add<DisplayPlayerRanks>().playerRanks;
+    for (Image* figure : race_screens::AddPlace(headline, place, 72).Object().FindAllInChildren<Image>()) {
+        figure->color = color;
+    }
     const auto label = Label(headline, std::move(title), Type::Hero).Named(Id(screen, "title"));
     label->fontSize = 60;
     panel.TitleObject = label;
