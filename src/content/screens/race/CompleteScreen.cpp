@@ -16,7 +16,7 @@ namespace {
 void AddEarnings(SceneObject& summary, LevelCompletePanel& panel) {
     panel.objectiveStatusImg = AddObjectiveLine(summary, panel, "complete").Tint(palette::Good);
     panel.statusComplete = Sprite::Icon("check-circle");
-    panel.statusIncomplete = Sprite::Icon("circle-outline");
+    panel.statusIncomplete = Sprite::Icon("minus-circle");
     panel.levelFinishTimeText = Label(AddLine(summary, "TIME"), "", Type::Heading).Named("complete.time");
     panel.xpsInLevel = Amount(AddLine(summary, "EXPERIENCE"), Currency::Xp).Named("complete.xp");
     panel.levelRewardText = panel.raceRewardText = panel.currentReward =
