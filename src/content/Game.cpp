@@ -1,6 +1,7 @@
 #include "content/Game.h"
 
 #include "content/circuits/TrackScene.h"
+#include "content/models/Catalogues.h"
 #include "content/scenes/RaceScene.h"
 #include "content/scenes/StartUpScenes.h"
 #include "content/screens/services/Services.h"
@@ -37,6 +38,7 @@ void LoadDesignerData() {
     Load<TracksDescriptions, CountriesCollction, NameGenerator::NameUtility::NamesList>();
     Load<LightData, Sound_Events>();
     Load<BikeTunings, OpponentTuning>();
+    FillCatalogueModels();
 }
 
 void Register(Scene_Type scene, Scenes::Builder builder) {

@@ -57,13 +57,11 @@ SceneObject& AddMainCamera(Scene& scene) {
 
 void BuildRaceScene(Scene& scene) {
     auto& race = scene.AddObject("RaceManager").Add<RaceManager>();
-    scene.AddObject("RankManager").Add<RankManager>();
     // Steering that is much quicker than at first makes the riders flick about in the bends.
     scene.AddObject("AIProgressionHandler").Add<AIProgressionHandler>()._steeringGrowthRate = 0.01f;
     auto& ranking = scene.AddObject("RankManager").Add<RankManager>();
     ranking.defaultColor = kit::palette::Glass;
     ranking.playerColorDark = kit::palette::Accent;
-    scene.AddObject("AIProgressionHandler").Add<AIProgressionHandler>();
     AddSpawner(scene.AddObject("SpawningSystem"));
     AddRaceCameraSupport(scene);
     sounds::AddRaceService(scene);

@@ -50,7 +50,7 @@ void AddButtons(SceneObject& page, LevelCompletePanel& panel, GameplayUIManager&
         hasNext && (race.gameMode == GameModes::ELIMINATION || race.gameMode == GameModes::SEASONPASS);
 
     const auto left = AddButtonRow(page).At(anchor::BottomLeft, Margin, Margin);
-    panel.leaderboardBtn = kit::Button(left, "complete.results", "RESULTS", Style::Secondary, "format-list-numbered");
+    panel.leaderboardBtn = kit::Button(left, "complete.results", "RESULTS", Style::Secondary, "format-list-numbers");
 
     const auto row = AddButtonRow(page);
     const auto menu = kit::Button(row, "complete.menu", cannotLeave ? "CONTINUE" : "MENU", Style::Secondary,
@@ -63,7 +63,7 @@ void AddButtons(SceneObject& page, LevelCompletePanel& panel, GameplayUIManager&
     panel.completePanelRotatingReward->missoutLabel = garage.Label();
     if (cannotLeave) garage.Hidden();
 
-    const auto restart = IconButton(row, "complete.restart", "restart").Size(84, 64);
+    const auto restart = IconButton(row, "complete.restart", "replay").Size(84, 64);
     panel.RestartButton = restart.OnTap(ui, &GameplayUIManager::RestartGame);
     panel.fuelIcons.push_back(AddFuelCost(restart));
 

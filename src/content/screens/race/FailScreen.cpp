@@ -44,13 +44,13 @@ void AddConsolation(SceneObject& summary, LevelFailPanel& panel) {
 
 void AddButtons(SceneObject& page, LevelFailPanel& panel, GameplayUIManager& ui) {
     const auto row = AddButtonRow(page);
-    kit::Button(row, "fail.results", "RESULTS", Style::Secondary, "format-list-numbered")
+    kit::Button(row, "fail.results", "RESULTS", Style::Secondary, "format-list-numbers")
         .OnTap(panel, &LevelFailPanel::ShowLeaderboardScreen);
     kit::Button(row, "fail.menu", "MENU", Style::Secondary, "home")
         .Width(180)
         .OnTap(ui, &GameplayUIManager::GoToMainMenu);
 
-    const auto restart = kit::Button(row, "fail.restart", "TRY AGAIN", Style::Primary, "restart").Width(250);
+    const auto restart = kit::Button(row, "fail.restart", "TRY AGAIN", Style::Primary, "replay").Width(250);
     restart.OnTap(ui, &GameplayUIManager::RestartGame)->keys = {Key::Enter};
     AddFuelCost(restart);
 }
