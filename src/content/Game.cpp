@@ -2,6 +2,7 @@
 
 #include "content/circuits/TrackScene.h"
 #include "content/models/Catalogues.h"
+#include "content/scenes/MenuScene.h"
 #include "content/scenes/RaceScene.h"
 #include "content/scenes/StartUpScenes.h"
 #include "content/screens/services/Services.h"
@@ -48,6 +49,8 @@ void Register(Scene_Type scene, Scenes::Builder builder) {
 void RegisterScenes() {
     Register(Scene_Type::PreSplash, BuildPreSplashScene);
     Register(Scene_Type::Splash, BuildSplashScene);
+    Register(Scene_Type::New_UI, BuildMenuScene);
+    Scenes::Register(int(Scene_Type::Menu), NameOf(Scene_Type::New_UI), BuildMenuScene);
     Register(Scene_Type::Tarmix_Gameplay, BuildRaceScene);
     circuits::RegisterTrackScenes(int(Scene_Type::Tarmix_New_Garage) + 1);
 }
