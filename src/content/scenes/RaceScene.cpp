@@ -1,6 +1,7 @@
 #include "content/scenes/RaceScene.h"
 
 #include "content/kit/Theme.h"
+#include "content/screens/menu/MenuScreens.h"
 #include "content/screens/race/RaceInterface.h"
 #include "content/screens/race/ResultScreens.h"
 #include "content/sounds/SoundObjects.h"
@@ -70,6 +71,7 @@ void BuildRaceScene(Scene& scene) {
     BuildFinishBanner(ui);
     BuildCompleteScreen(ui);
     BuildFailScreen(ui);
+    AddFuelPopUp(ui);
 
     // Last, since a tutorial skips the intro: the others must hear of CUTSCENE before this answers it with GAMEPLAY.
     scene.AddObject("GameManager").Add<GameManager>().MainCameraObject = AddMainCamera(scene);

@@ -65,7 +65,7 @@ void AddMainMenuScreen(MainMenuUIHandler& menu) {
     AddCornerButtons(menu, screen);
 
     const auto start = Column(canvas).At(anchor::BottomRight, -Margin, Margin).Enters(From::Right, 0.2f);
-    screen.seasonPassButton = kit::Button(start, "menu.seasonpass", "SEASON PASS", Style::Gold, "tournament")
+    screen.seasonPassButton = kit::Button(start, "menu.seasonpass", "SEASON PASS", Style::Gold, "sitemap")
                                   .Width(340)
                                   .OnTap(menu, &MainMenuUIHandler::OpenseasonPassRace);
     const auto play = kit::Button(start, "menu.play", "RACE", Style::Primary, "flag-checkered").Size(340, 104);

@@ -115,7 +115,7 @@ void AddFullScreenAd(LocalServiceView& view) {
     });
 
     const auto column = kit::Column(page, 18).Width(560).At(anchor::Center).Align(anchor::Center);
-    kit::Icon(column, "television-play", 120, Sky);
+    kit::Icon(column, "play-circle", 120, Sky);
     kit::Label(column, "TEST AD", Type::Hero);
     view.adKind = kit::Label(column, "", Type::Heading).Tint(Muted).Named("ad.kind");
     view.adProgress = kit::Bar(column, Sky);
