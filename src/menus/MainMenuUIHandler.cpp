@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "presentation/audio/AudioManager.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
@@ -235,6 +236,23 @@ int MainMenuUIHandler::ObjectivePoint(int level) {
 Routine MainMenuUIHandler::Delay(delay fun, float duration) {
     co_await Seconds(duration);
     fun();
+}
+
+Routine MainMenuUIHandler::CloseDailyReward() {
+    co_await Seconds(1);
+    GameStateController::Instance->ChangeGameState(MAIN_MENU);
+}
+
+Routine MainMenuUIHandler::ScaleUp(Ref<RectTransform> rect, Vec2 small, Vec2 large, float duration) {
+    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
+        rect->sizeDelta = Lerp(small, large, elapsed / duration);
+        co_await NextFrame();
+    }
+    rect->sizeDelta = large;
+}
+
+Routine MainMenuUIHandler::ScaleDown(Ref<RectTransform> rect, Vec2 small, Vec2 large, float duration) {
+    return ScaleUp(rect, large, small, duration);
 }
 
 }  // namespace kd

@@ -17,6 +17,7 @@ class LevelSelectionScreen;
 class MainMenuScreen;
 class ModeSelectionScreen;
 class PlayerInfoScreen;
+class RectTransform;
 class SettingScreen;
 class ShopScreen;
 class SoundsDisplayScreen;
@@ -119,10 +120,14 @@ public:
     void UnPauseAudio();
     void PlayLevelStartOnLoadingSound();
     void EarnFreeCoins();
+    /// Returns to the main menu a second later, past `lastState`.
+    void HandleOnDailyRewardClaimedEvent() { Run(CloseDailyReward()); }
 
     static int ObjectivePoint(int level);
     /// Calls after `duration` scaled seconds.
     static Routine Delay(delay fun, float duration);
+    static Routine ScaleUp(Ref<RectTransform> rect, Vec2 small, Vec2 large, float duration);
+    static Routine ScaleDown(Ref<RectTransform> rect, Vec2 small, Vec2 large, float duration);
 
 private:
     void OnCreate() override;
@@ -132,6 +137,7 @@ private:
     void HandleGameStateChanged(GameState state);
     void UseProfile(const PostProfile& profile);
     void EndMenuTutorial();
+    static Routine CloseDailyReward();
 
     Routine StartUp();
     void ResumeTutorial();

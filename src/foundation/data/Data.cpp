@@ -6,6 +6,7 @@
 #include "foundation/data/SeriesStatus.h"
 #include "menus/MainMenuUIHandler.h"
 #include "platform/device/Device.h"
+#include "platform/net/Http.h"
 #include "platform/scene/Scene.h"
 
 namespace kd {
@@ -38,6 +39,16 @@ bool AllUnlocked(const std::vector<Entry>& entries) {
 bool OwnsBikes(std::initializer_list<std::size_t> indexes) {
     const auto& bikes = Data::bikeSaveData.data;
     return std::ranges::all_of(indexes, [&](std::size_t i) { return i < bikes.size() && !bikes[i].islocked; });
+}
+
+Routine AwaitConnection(std::function<void(bool)> ifAvailable, std::function<void()> timeOutCall) {
+    const HttpRequest request{.url = Shared<Config>().Get<std::string>("net.checkUrl")};
+    const auto response = Shared<Http>().Send(request);
+    for (float left = 5; left > 0 && response->result == HttpResult::InProgress; left -= Time::Delta()) {
+        co_await NextFrame();
+    }
+    ifAvailable(response->result == HttpResult::Success);
+    if (response->result == HttpResult::InProgress && timeOutCall) timeOutCall();
 }
 
 }  // namespace
@@ -197,6 +208,10 @@ bool Data::CheckBrandBBikesUnlocked() {
 
 bool Data::CheckBrandCBikesUnlocked() {
     return OwnsBikes({1, 4, 7, 9});
+}
+
+void Data::CheckInternet(std::function<void(bool)> ifAvailable, std::function<void()> timeOutCall) {
+    Run(AwaitConnection(std::move(ifAvailable), std::move(timeOutCall)));
 }
 
 void Data::LoadLevelAsync(const std::string& name, bool /*autoDisable*/) {

@@ -51,7 +51,7 @@ public:
     static bool CheckBrandBBikesUnlocked();
     static bool CheckBrandCBikesUnlocked();
 
-    /// Answers once: whether a well-known page could be fetched within five seconds.
+    /// Answers once: whether the page at "net.checkUrl" could be fetched within five seconds.
     void CheckInternet(std::function<void(bool)> ifAvailable, std::function<void()> timeOutCall = {});
     void LoadLevelAsync(const std::string& name, bool autoDisable);
 

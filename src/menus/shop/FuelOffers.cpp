@@ -56,8 +56,12 @@ void FuelOffers::Warn(Ref<SceneObject> notice) {
 
 Routine FuelOffers::HideSoon(Ref<SceneObject> notice) {
     co_await RealSeconds(1.75f);
-    notice->SetActive(false);
-    tween::Scale(*this, *notice, Vec3(1), 1).SetEase(Ease::OutBack).Unscaled();
+    Hide(*notice);
+}
+
+void FuelOffers::Hide(SceneObject& notice) {
+    notice.SetActive(false);
+    tween::Scale(*this, notice, Vec3(1), 1).SetEase(Ease::OutBack).Unscaled();
 }
 
 }  // namespace kd

@@ -22,6 +22,7 @@ public:
 protected:
     void BuyFuel(int price);
     static void GrantFuel(int amount);
+    void Hide(SceneObject& notice);
 
 private:
     /// Sounds the error and shows the notice for a moment of real time, since the race's pop-up stops the clock.

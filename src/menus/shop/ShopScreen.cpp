@@ -12,6 +12,11 @@ void ShopScreen::HandleGameStateChanged(GameState gamestate) {
     if (gamestate == PanelUIState) PanelOpenSound();
 }
 
+void ShopScreen::DisableNotEnoughFuelText() {
+    PlayErrorSound();
+    Hide(*enoughFuelIndication);
+}
+
 void ShopScreen::BuyItemSelection(int id) {
     for (int tab = 0; tab < int(shopHeadings.size()); ++tab) {
         shopHeadings[tab].Show(tab == id, tab == id ? selected : normal);

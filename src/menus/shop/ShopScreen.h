@@ -22,6 +22,8 @@ public:
 
     void BuyItemSelection(int id);
     void RewardedFuel(int amount) { GrantFuel(amount); }
+    /// Takes the notice down ahead of its time.
+    void DisableNotEnoughFuelText();
 
 private:
     void OnStart() override;

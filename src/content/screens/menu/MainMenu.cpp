@@ -1,6 +1,7 @@
 #include "content/screens/Logo.h"
 #include "content/screens/menu/MenuParts.h"
 #include "content/screens/menu/MenuScreens.h"
+#include "content/screens/services/Services.h"
 #include "menus/MainMenuScreen.h"
 #include "menus/QuitScreen.h"
 #include "menus/shop/TopBarScreen.h"
@@ -63,6 +64,10 @@ void AddMainMenuScreen(MainMenuUIHandler& menu) {
     screen.TitleObject = Logo(canvas, 0.5f).At(anchor::TopLeft, Margin - 10, -18).Enters(From::Left);
     AddList(menu, screen);
     AddCornerButtons(menu, screen);
+    AddPromoSlot(canvas, "menu.promo", UTM_Generic_Type::ICON, Screen_Name::main_menu)
+        .At(anchor::TopRight, -Margin, -HeaderHeight - 2 * Gap);
+    AddPromoSlot(canvas, "menu.banner", UTM_Generic_Type::BANNER, Screen_Name::main_menu)
+        .At(anchor::Bottom, -Margin, Margin);
 
     const auto start = Column(canvas).At(anchor::BottomRight, -Margin, Margin).Enters(From::Right, 0.2f);
     screen.seasonPassButton = kit::Button(start, "menu.seasonpass", "SEASON PASS", Style::Gold, "sitemap")
@@ -84,6 +89,8 @@ void AddQuitScreen(MainMenuUIHandler& menu) {
     BindBack(dialog.close, menu);
     kit::Button(dialog.buttons, "quit.back", "STAY", Style::Secondary).OnTap(menu, &MainMenuUIHandler::Back);
     kit::Button(dialog.buttons, "quit.yes", "QUIT").OnTap(screen, &QuitScreen::QuitGame);
+    AddPromoSlot(screen.Object(), "quit.promo", UTM_Generic_Type::NATIVE, Screen_Name::quit)
+        .At(anchor::BottomRight, -Margin, Margin);
 }
 
 void AddTopBar(MainMenuUIHandler& menu) {
