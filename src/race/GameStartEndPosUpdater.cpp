@@ -19,8 +19,7 @@ void GameStartEndPosUpdater::OnCreate() {
         Log::Warning("No BikeTargetHandler");
         return;
     }
-    const auto* own = Object().FindInParents<WaypointsSystem>();
-    const WaypointsSystem& route = own ? *own : *WaypointsSystem::instance;
+    const auto& route = bikeTargetHandler->Object().Get<WaypointsSystem>();
     const auto& points = bikeTargetHandler->TargetPoints;
 
     startPoint = points.at(route.StartRaceAtWaypointIndex - 1)->Object();

@@ -13,6 +13,7 @@ public:
     /// Moves the finish banner into place.
     static inline Event<> SetFinishPointLocation;
 
+    /// On the object of the WaypointsSystem.
     Ref<BikeTargetHandler> bikeTargetHandler;
     Ref<SceneObject> startPointBanner;
     Ref<SceneObject> endPointBanner;

@@ -103,7 +103,7 @@ Widget<LineLayout> AddSummary(SceneObject& page, ResultPanel& panel) {
     panel.rookieCupTextWinning = Badge(cup, "");
     panel.circuitNumberWinning = Label(cup, "", Type::Tag).Tint(palette::Muted);
     panel.trackDetailsTextWinning.country = Label(cup, "", Type::Caption).Flex().Align(anchor::Right);
-    panel.trackDetailsTextWinning.description = Label(summary, "", Type::Heading).Height(44).Align(anchor::Left);
+    panel.trackDetailsTextWinning.trackName = Label(summary, "", Type::Heading).Height(44).Align(anchor::Left);
     return summary;
 }
 
@@ -161,7 +161,7 @@ TableDialogParts AddTableDialog(ResultPanel& panel) {
 
     const auto heading = Row(dialog.body).Height(26).Padding(Edges::Sides(8));
     panel.circuitNumber = Label(heading, "", Type::Tag).Tint(palette::Muted);
-    panel.trackDetailsText.description = Label(heading, "", Type::Tag).Flex().Align(anchor::Left);
+    panel.trackDetailsText.trackName = Label(heading, "", Type::Tag).Flex().Align(anchor::Left);
     panel.totalRewardText = Label(heading, "", Type::Tag).Tint(palette::Gold);
     CurrencyIcon(panel.totalRewardText->Object(), Currency::Coins, 22).At(anchor::Left, -26);
     return {dialog, heading};
