@@ -1,5 +1,6 @@
 #include "content/Game.h"
 
+#include "content/circuits/CircuitPictures.h"
 #include "content/circuits/TrackScene.h"
 #include "content/models/Catalogues.h"
 #include "content/scenes/MenuScene.h"
@@ -39,6 +40,7 @@ void LoadDesignerData() {
     Load<TracksDescriptions, CountriesCollction, NameGenerator::NameUtility::NamesList>();
     Load<LightData, Sound_Events>();
     Load<BikeTunings, OpponentTuning>();
+    circuits::AssignTrackImages();
     FillCatalogueModels();
 }
 

@@ -12,7 +12,8 @@ constexpr float CatchFenceOverhang = 0.7f;
 /// Each print spans two slices, and each sponsor buys this many.
 constexpr int SlicesPerSponsor = 6;
 constexpr int SlicesPerStretch = 18;
-constexpr Color Concrete = Color::Hex(0xb9b8b2);
+constexpr float SeaViewReach = 130;
+constexpr Color Concrete = Color::Hex(0x9c9b96);
 constexpr Color Steel = Color::Hex(0x7d858e);
 
 /// One slice of one fence, as seen from the road.
@@ -27,10 +28,7 @@ void AddWall(Model& model, const Span& span, Rect print, bool leftHalf, float he
     print.width /= 2;
     if (!leftHalf) print.x += print.width;
     MeshBuilder& face = model[Surface::Signs];
-    const MeshBuilder::Mark start = face.Here();
     face.MapTo(print).Paint(colors::White).Quad(span.left + up, span.right + up, span.right, span.left);
-    // Lit partly as the ground is, the print can be read on the shady side too.
-    face.Edit(start, [](Vertex& vertex) { vertex.normal = Normalized(vertex.normal + WorldUp * 1.5f); });
     face.MapTo(signs::Blank)
         .Paint(Concrete)
         .Quad(span.right + up, span.left + up, span.left + down + span.outward * 0.6f,
@@ -61,11 +59,13 @@ void BuildBarriers(Site& site) {
             if (side > 0) std::swap(span.left, span.right);
 
             const bool gravel = circuit.HasGravel(slice.Middle(), side);
-            const bool sold = startStraight || noise::White(index / SlicesPerStretch, int(side)) < 0.6f;
+            // Nothing taller than a rail stands between the rider and the sea.
+            const bool seaView = !gravel && site.terrain.Offshore(OnMap(span.left + span.outward * SeaViewReach)) > 0;
+            const bool sold = !seaView && (startStraight || noise::White(index / SlicesPerStretch, int(side)) < 0.6f);
             const Rect sponsor = signs::Sponsor(index / SlicesPerSponsor * 3 + (side > 0 ? 5 : 0));
             const Rect print = sold ? sponsor : gravel ? signs::TyreWall : signs::GuardRail;
             AddWall(walls, span, print, (index % 2 == 0) == (side < 0), sold || gravel ? HoardingHeight : RailHeight);
-            if (gravel || (startStraight && side != circuit.PitSide())) AddCatchFence(fences, span);
+            if (gravel || (startStraight && sold && side != circuit.PitSide())) AddCatchFence(fences, span);
         }
         ++index;
     }

@@ -18,13 +18,13 @@ struct HouseStyle {
 
 const HouseStyle& StyleOf(Building kind) {
     static const std::map<Building, HouseStyle> styles{
-        {Building::Villa, {{0xe8c890, 0xdca868, 0xf0dcb8, 0xd89870}, 0xb4552e, 0.24f, 0.45f, 0.7f, {2, 3}}},
-        {Building::WhiteHouse, {{0xffffff, 0xf8f2e6}, 0xc4623a, 0.24f, 0.05f, 0.4f, {1, 3}}},
+        {Building::Villa, {{0xe8c890, 0xdca868, 0xf0dcb8, 0xd89870}, 0xb4552e, 0.36f, 0.45f, 0.7f, {2, 3}}},
+        {Building::WhiteHouse, {{0xffffff, 0xf8f2e6}, 0xc4623a, 0.42f, 0.05f, 0.4f, {1, 2}}},
         {Building::Cottage, {{0xa89e8c, 0x9a6a54, 0xd8d4c8}, 0xdde4ec, 0.55f, 0.04f, 0.4f, {1, 2}}},
         {Building::Haveli, {{0xf0a088, 0xe88a70, 0xf4c08c}, 0xf8e4c4, 0, 0, 0.5f, {2, 4}}},
         {Building::Minka, {{0xeee6d4, 0x8a6848}, 0x46505c, 0.42f, 0.4f, 1.6f, {1, 2}}},
         {Building::Shack,
-         {{0xffd040, 0x48b8e0, 0xf07860, 0x78d090, 0xf8f0e0, 0xf098c0}, 0xb85a38, 0.14f, 0.1f, 0.4f, {1, 3}}},
+         {{0xffd040, 0x48b8e0, 0xf07860, 0x78d090, 0xf8f0e0, 0xf098c0}, 0xb85a38, 0.28f, 0.1f, 0.4f, {1, 3}}},
         {Building::Block, {{0xf4f2ec, 0xdfe4ea, 0xeee0cc}, 0xb8bcc0, 0, 0, 0.2f, {7, 15}}},
     };
     return styles.at(kind);
@@ -38,7 +38,8 @@ Structure MakeHouse(Building kind, Random& random) {
     const Color wall = Color::Hex(random.Pick(style.walls)),
                 roof = Color::Hex(style.roof).Scaled(random.Range(0.85f, 1.05f));
     Structure house{.radius = size.x * 0.5f};
-    Block(house.model[Surface::Windows].Paint(wall), {0, -2 * Bay, 0}, size + WorldUp * 2.0f * Bay);
+    Block(house.model[Surface::Windows].Paint(wall), Vec3(0), size);
+    Block(house.model[Surface::Plain].Paint(wall.Scaled(0.88f)), {0, -2 * Bay, 0}, {size.x, 2 * Bay, size.z});
 
     MeshBuilder& mesh = house.model[Surface::Plain].Paint(roof);
     const Vec3 top = WorldUp * size.y, cover{size.x + 2 * style.eaves, 0.5f, size.z + 2 * style.eaves};
@@ -64,6 +65,19 @@ Structure MakeContainers(Random& random) {
         }
     }
     return stack;
+}
+
+Structure MakeBoulders(Random& random, Color rock) {
+    Structure heap{.radius = 4 + 8 * std::pow(random.Value(), 2.0f)};
+    MeshBuilder& mesh = heap.model[Surface::Rock];
+    for (const float share : {0.7f, 0.45f, 0.3f}) {
+        const float r = heap.radius * share;
+        const Vec3 foot = AtHeight(Towards(random.Range(0.0f, 360.0f)) * (heap.radius - r), 0);
+        const auto tilted = mesh.At(foot, Euler(random.InsideUnitSphere() * 22.0f));
+        mesh.Paint(rock.Scaled(random.Range(0.8f, 1.05f)));
+        AddCrag(mesh, random, Vec3(0), {{r * 0.75f, -r * 0.6f}, {r, r * 0.45f}, {r * 0.6f, r * 1.05f}}, 5, 0.3f);
+    }
+    return heap;
 }
 
 }  // namespace
@@ -111,12 +125,7 @@ Structure MakeBuilding(Building kind, Random& random, const Theme& theme) {
             building.radius = random.Range(15.0f, 24.0f);
             AddSkyscraper(building.model, random, Vec3(0), {building.radius * 1.5f, random.Range(60.0f, 190.0f)});
             return building;
-        case Building::Boulder: {
-            const float r = building.radius = 3 + 11 * std::pow(random.Value(), 2.0f), h = r * random.Range(0.8f, 1.9f);
-            AddCrag(building.model[Surface::Rock].Paint(theme.palette.rock), random, Vec3(0),
-                    {{r, -3}, {r * 0.85f, h * 0.6f}, {r * 0.45f, h}}, 7, 0.25f);
-            return building;
-        }
+        case Building::Boulder: return MakeBoulders(random, theme.palette.rock);
         default: return MakeHouse(kind, random);
     }
 }
@@ -135,7 +144,7 @@ void BuildSettlements(Site& site) {
             site.Claim(place, building.radius);
             const Quat facing = Euler(0, street + 90 * float(random.Range(0, 4)), 0);
             site.Place(building.model, tall || built % 2 == 0 ? seen::Always : Visibility{seen::Far.distance, 1},
-                       PoseMatrix(site.terrain.Point(place), facing));
+                       PoseMatrix(site.terrain.Point(place) + WorldUp * 0.5f, facing));
             ++built;
         }
     }

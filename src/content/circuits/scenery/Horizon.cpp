@@ -6,6 +6,7 @@ namespace {
 
 constexpr float SeaReach = 20000;
 constexpr float WaveSpan = 120;
+constexpr float SlopeSpan = 1100;
 constexpr Color Snow = Color::Hex(0xf6f9ff);
 /// Ranges start under the land and the sea.
 constexpr float Root = -20;
@@ -21,18 +22,19 @@ float Ridges(Vec2 place) {
 /// Rock that darkens towards its foot, under a ragged cap of snow.
 void PaintSlopes(MeshBuilder& mesh, const Range& range) {
     mesh.Edit({}, [&](Vertex& vertex) {
-        const float share = vertex.position.y / range.height,
-                    ragged = noise::Smooth(OnMap(vertex.position) / 70.0f) - 0.5f;
-        const Color rock = range.color.Scaled(0.8f + 0.3f * share + 0.2f * ragged);
-        vertex.color = Lerp(rock, Snow, (share + 0.2f * ragged - range.snowLine) * 14);
-        vertex.uv = OnMap(vertex.position) / 900.0f;
+        const float share = vertex.position.y / range.height;
+        const float ragged = noise::Smooth(OnMap(vertex.position) / 70.0f) - 0.5f;
+        const Color rock = range.color.Scaled(0.9f + 0.3f * share + 0.2f * ragged);
+        vertex.color = Lerp(rock, Snow, (share + 0.25f * ragged - range.snowLine) * 20);
+        const float breadth = range.distance * (range.to - range.from) * DegToRad;
+        vertex.uv *= Vec2(std::ceil(breadth / SlopeSpan), 2 * range.height / SlopeSpan);
     });
 }
 
 void AddRidge(MeshBuilder& mesh, const Range& range, Vec2 centre) {
     const bool craggy = range.relief == Relief::Mountains;
     const int rows = craggy ? 7 : 4;
-    const auto columns = Stretch{range.from, range.to}.Split(craggy ? 1.5f : 3);
+    const auto columns = Stretch{range.from, range.to}.Split(craggy ? 1.1f : 2.5f);
     const bool ring = range.to - range.from >= 360;
     std::vector<Path> sheet(rows + 1);
     for (int row = 0; row <= rows; ++row) {
@@ -41,7 +43,7 @@ void AddRidge(MeshBuilder& mesh, const Range& range, Vec2 centre) {
             const float across = float(i) / float(columns.size());
             const Vec2 place =
                 centre + Towards(Lerp(range.from, range.to, across)) * (range.distance - (1 - up) * range.height * 3);
-            const Vec2 scaled = place / (range.height * (craggy ? 2.4f : 5));
+            const Vec2 scaled = place / (range.height * (craggy ? 1.7f : 4));
             const float shape = craggy ? 0.3f + 0.8f * Ridges(scaled) : 0.15f + 1.1f * noise::Fractal(scaled, 3);
             const float ends = ring ? 1 : glm::smoothstep(0.0f, 0.18f, std::min(across, 1 - across));
             sheet[row].push_back(AtHeight(place, Root + range.height * shape * ends * std::sin(up * Pi / 2)));
@@ -121,8 +123,8 @@ void BuildHorizon(Site& site) {
         Model model;
         switch (range.relief) {
             case Relief::Hills:
-            case Relief::Mountains: AddRidge(model[Surface::Land], range, centre); break;
-            case Relief::Volcano: AddVolcano(model[Surface::Land], range, centre); break;
+            case Relief::Mountains: AddRidge(model[Surface::Slopes], range, centre); break;
+            case Relief::Volcano: AddVolcano(model[Surface::Slopes], range, centre); break;
             case Relief::Mesas:
             case Relief::Skyline: AddSilhouettes(model, site.random, range, centre); break;
         }

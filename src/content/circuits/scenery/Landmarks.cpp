@@ -14,19 +14,19 @@ constexpr auto Smooth = MeshBuilder::Shading::Smooth;
 Structure CableBridge() {
     constexpr float Deck = 38, Pylon = 150, Span = 190;
     Structure bridge;
-    MeshBuilder& steel = bridge.model[Surface::Plain].Paint(Enamel);
+    MeshBuilder& steel = bridge.model[Surface::Plain].Paint(Color::Hex(0x384060));
     MeshBuilder& lights = bridge.model[Surface::Lamps];
     steel.Box({0, Deck, 0}, {9 * Span, 6, 26});
     lights.Paint(WarmLight).Box({0, Deck + 3, 0}, {9 * Span, 1.4f, 27});
     for (const float side : BothSides) {
         const Vec3 top{side * Span, Pylon, 0};
-        for (const float z : {-20, 20}) steel.Beam({top.x, -10, z}, top, Vec2(8));
+        for (const float z : {-20, 20}) lights.Paint(Enamel).Beam({top.x, -10, z}, top, Vec2(9));
         lights.Paint(SignalRed).Box(top + WorldUp * 3.0f, Vec3(4));
         for (int cable = -6; cable <= 6; ++cable) {
-            lights.Paint(Lerp(Neon, Color::Hex(0xff80d0), float(std::abs(cable)) / 6));
+            lights.Paint(Lerp(Enamel, Neon, float(std::abs(cable)) / 6));
             if (cable != 0)
                 lights.Beam(top - WorldUp * float(42 - 6 * std::abs(cable)), {top.x + float(cable) * 30, Deck, 0},
-                            Vec2(1.4f));
+                            Vec2(1.7f));
         }
         for (float x = 2.2f * Span; x < 4.5f * Span; x += 90) Block(steel, {side * x, -10, 0}, {7, Deck + 8, 16});
     }

@@ -10,6 +10,8 @@ constexpr float AvenueSetback = 9;
 /// Scattered plants stand within this distance of the fences, most of them much nearer.
 constexpr float ScatterReach = 380;
 constexpr float GroveSpan = 110;
+/// No grove stands this near the shore.
+constexpr float SeaView = 110;
 constexpr int TriesPerPlant = 8;
 
 constexpr float RowSpacing = 4;
@@ -54,7 +56,7 @@ void Scatter(Site& site, int index) {
         const float distance = random.Range(0.0f, site.line.Length());
         const Vec2 place = OnMap(site.line.Point(distance, random.Pick(BothSides) * away));
         const bool inGrove = noise::Smooth(place / GroveSpan, index) > random.Range(0.35f, 0.7f);
-        if (!inGrove || !site.IsFree(place, PlotRadius(planting))) continue;
+        if (!inGrove || site.terrain.Offshore(place) > -SeaView || !site.IsFree(place, PlotRadius(planting))) continue;
         // A third of the plants show on the lowest quality, and another third on each one above.
         AddPlant(site, index, place, {seen::Far.distance, planted++ % 3});
     }
@@ -69,10 +71,10 @@ struct CropLooks {
 
 CropLooks LooksOf(Crop crop) {
     switch (crop) {
-        case Crop::Lavender: return {Color::Hex(0xb48cff), Color::Hex(0x4a3690), 1.1f, 3};
+        case Crop::Lavender: return {Color::Hex(0xb898f8), Color::Hex(0x483c78), 1.4f, 3};
         case Crop::Vines: return {Color::Hex(0x8cb83c), Color::Hex(0x25421a), 1.9f, 1.6f};
         case Crop::Sunflowers: return {Color::Hex(0xffdc28), Color::Hex(0x5c7420), 1.6f, 3.6f};
-        case Crop::Poppies: return {Color::Hex(0xf83820), Color::Hex(0x7a6a28), 0.7f, 4};
+        case Crop::Poppies: return {Color::Hex(0xff3828), Color::Hex(0x5c9030), 1.3f, 4};
         case Crop::Wheat: return {Color::Hex(0xfade88), Color::Hex(0xc8a04c), 0.9f, 4};
     }
     return {};
@@ -81,8 +83,8 @@ CropLooks LooksOf(Crop crop) {
 /// A length of a row: a ridge that follows the ground.
 void AddRow(MeshBuilder& mesh, const Site& site, const CropLooks& looks, Vec2 from, Vec2 to, Vec2 across) {
     const auto vertex = [&](Vec2 place, float side) {
-        const Vec3 point =
-            site.terrain.Point(place + across * side * looks.width / 2.0f) + WorldUp * (side == 0 ? looks.height : 0);
+        const Vec3 point = site.terrain.Point(place + across * side * looks.width / 2.0f) +
+                           WorldUp * (side == 0 ? looks.height : 0.2f);
         const Color color = (side == 0 ? looks.top : looks.foot).Scaled(0.85f + 0.25f * noise::Smooth(place / 9.0f));
         return Vertex{point, Normalized(WorldUp + site.sunward * 0.5f), OnMap(point) / 18.0f, color};
     };

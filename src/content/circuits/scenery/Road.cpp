@@ -9,7 +9,9 @@ constexpr float LineWidth = 0.35f;
 constexpr float KerbStripeLength = 3;
 constexpr float KerbHeight = 0.05f;
 constexpr float RubberHalfWidth = 3.2f;
-constexpr float RubberShade = 0.7f;
+constexpr float RubberShade = 0.74f;
+constexpr float SkidMarkWidth = 0.16f;
+constexpr float DegreesPerSkidMark = 7;
 /// The ground slopes away behind the barrier, to meet the terrain.
 constexpr float SkirtWidth = 7;
 constexpr float SkirtDrop = 2;
@@ -28,7 +30,19 @@ class RoadBuilder {
 public:
     explicit RoadBuilder(const Site& site) : circuit_(site.circuit), line_(site.line), theme_(site.theme) {}
 
-    Model Build() {
+    /// Black lines that swing in towards each corner and out of it, from the riders of either direction.
+    Model SkidMarks(Random& random) const {
+        Model marks;
+        for (const Bend& bend : line_.Bends()) {
+            for (int i = 0; i < int(bend.Degrees() / DegreesPerSkidMark); ++i) {
+                const float from = random.Range(bend.start - 90, bend.end + 50);
+                AddSkidMark(marks[Surface::Rubber], {from, from + random.Range(20.0f, 50.0f)}, random);
+            }
+        }
+        return marks;
+    }
+
+    Model Surfaces() {
         int index = 0;
         for (const Stretch slice : circuit_.Slices()) {
             LayAsphalt(slice, index == 0);
@@ -64,6 +78,21 @@ private:
             pull += bend.Side() * 1.6f * (1 - t * t) * std::exp(-t * t / 2);
         }
         return std::tanh(pull) * (circuit_.RoadEdge() - RubberHalfWidth - 1);
+    }
+
+    void AddSkidMark(MeshBuilder& mesh, Stretch along, Random& random) const {
+        const Vec2 stray{random.Range(-3.0f, 3.0f), random.Range(-3.0f, 3.0f)};
+        const float darkness = random.Range(0.25f, 0.55f);
+        const auto corner = [&](float distance, float side) {
+            const float t = InverseLerp(along.from, along.to, distance);
+            const float offset = RacingLine(distance) + Lerp(stray.x, stray.y, t * t) + side * SkidMarkWidth / 2;
+            return Vertex{.position = line_.Point(distance, offset, 0.02f),
+                          .color = colors::Black.WithAlpha(darkness * std::sin(t * Pi))};
+        };
+        for (const Stretch piece : along.Split(4)) {
+            mesh.Append({{corner(piece.to, -1), corner(piece.to, 1), corner(piece.from, 1), corner(piece.from, -1)},
+                         {0, 1, 2, 0, 2, 3}});
+        }
     }
 
     void LayAsphalt(Stretch slice, bool holdsStartLine) {
@@ -132,7 +161,9 @@ private:
 }  // namespace
 
 void BuildRoad(Site& site) {
-    site.Place(RoadBuilder(site).Build(), seen::Far);
+    RoadBuilder road(site);
+    site.Place(road.Surfaces(), seen::Far);
+    site.Place(road.SkidMarks(site.random), seen::Close);
 }
 
 }  // namespace kd::circuits

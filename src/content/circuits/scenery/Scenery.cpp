@@ -21,8 +21,8 @@ constexpr int SeaOrder = 3;
 
 Material LookOf(Surface surface, const CircuitPlan& plan) {
     const Textures& textures = Shared<Textures>();
-    // Under floodlights the print is bright whichever way it faces.
-    const Shading print = plan.theme.floodlit ? Shading::Unlit : Shading::Matte;
+    // Print is left unshaded, so that it can be read on the dark side of the road too.
+    const Color daylight = Lerp(colors::White, plan.lighting.LightColor, 0.25f).Scaled(0.95f);
     switch (surface) {
         case Surface::Asphalt: return {.texture = textures.asphalt, .order = RoadOrder};
         case Surface::Grass: return {.texture = textures.grass, .order = RoadOrder};
@@ -30,12 +30,15 @@ Material LookOf(Surface surface, const CircuitPlan& plan) {
         case Surface::Land: return {.texture = textures.land, .receiveShadows = false, .order = LandOrder};
         case Surface::Water:
             return {.texture = textures.waves, .shading = Shading::Unlit, .fog = 0.5f, .order = SeaOrder};
+        case Surface::Slopes:
+            return {.texture = textures.slopes, .fog = 0.8f, .receiveShadows = false, .order = SeaOrder};
+        case Surface::Rubber: return {.shading = Shading::Unlit, .blend = Blend::Alpha, .decalLayer = 1};
         case Surface::Plain: return {};
         case Surface::Masonry: return {.texture = textures.masonry, .receiveShadows = false};
         case Surface::Rock: return {.texture = textures.strata, .receiveShadows = false};
         case Surface::Windows: return {.texture = textures.window, .receiveShadows = false};
         case Surface::Glass: return {.texture = textures.curtainWall, .shading = Shading::Unlit, .fog = 0.7f};
-        case Surface::Signs: return {.texture = textures.signs, .shading = print, .receiveShadows = false};
+        case Surface::Signs: return {.color = daylight, .texture = textures.signs, .shading = Shading::Unlit};
         case Surface::Title:
             return {.texture = Texture::FromBitmap(signs::PaintTitle(plan.title, plan.theme.palette.accent)),
                     .shading = Shading::Unlit};
@@ -73,13 +76,8 @@ public:
 
 private:
     void Build() const {
-        Site site(*circuit);
-        for (const auto trade : {BuildRoad, BuildBarriers, BuildVenue, BuildTrackside, BuildHorizon, BuildLandmarks,
-                                 BuildFields, BuildSettlements, BuildPlants}) {
-            trade(site);
-        }
         std::map<Surface, MaterialPtr> materials;
-        for (auto& [key, mesh] : site.TakeMeshes()) {
+        for (auto& [key, mesh] : BuildScenery(*circuit)) {
             const auto [visibility, surface] = key;
             MaterialPtr& material = materials[surface];
             if (!material) material = MakeMaterial(LookOf(surface, circuit->plan));

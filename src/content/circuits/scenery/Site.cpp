@@ -26,6 +26,8 @@ void Project(MeshData& mesh, Surface surface, float span) {
             vertex.uv = {p.x + p.z, -p.y};
         } else if (along != Vec3(0)) {
             vertex.uv = {glm::dot(p, along), -p.y};
+            // Tipped towards the sky, a pale wall stays pale in the shade.
+            vertex.normal = Normalized(vertex.normal + WorldUp * (surface == Surface::Windows ? 1.1f : 0.3f));
         } else {
             vertex.uv = surface == Surface::Masonry ? OnMap(p) : Vec2(0.005f);
         }
@@ -71,6 +73,15 @@ bool Site::IsFree(Vec2 centre, float radius) const {
     const auto overlaps = [&](const Plot& plot) { return glm::distance(plot.centre, centre) < plot.radius + radius; };
     return std::abs(line.Nearest(centre).offset) > circuit.FenceOffset() + FenceMargin + radius &&
            terrain.Offshore(centre) < -ShoreMargin - radius && std::ranges::none_of(claims_, overlaps);
+}
+
+Site::Meshes BuildScenery(const Circuit& circuit) {
+    Site site(circuit);
+    for (const auto trade : {BuildRoad, BuildBarriers, BuildVenue, BuildTrackside, BuildHorizon, BuildLandmarks,
+                             BuildFields, BuildSettlements, BuildPlants}) {
+        trade(site);
+    }
+    return site.TakeMeshes();
 }
 
 }  // namespace kd::circuits

@@ -14,7 +14,9 @@ enum class Surface {
     Grass,
     Gravel,
     Land,
+    Slopes,
     Water,
+    Rubber,
     Plain,
     // These four are textured by where they are, so their shapes need no texture coordinates.
     Masonry,
@@ -46,6 +48,7 @@ namespace seen {
 inline constexpr Visibility Always;
 inline constexpr Visibility Far{1000};
 inline constexpr Visibility Near{320};
+inline constexpr Visibility Close{110};
 // Left out on the lowest quality.
 inline constexpr Visibility Detail{320, 1};
 inline constexpr Visibility Fine{110, 1};
@@ -97,5 +100,8 @@ void BuildLandmarks(Site& site);
 void BuildFields(Site& site);
 void BuildSettlements(Site& site);
 void BuildPlants(Site& site);
+
+/// Runs them all.
+Site::Meshes BuildScenery(const Circuit& circuit);
 
 }  // namespace kd::circuits

@@ -57,6 +57,15 @@ Bitmap PaintLand() {
     });
 }
 
+Bitmap PaintSlopes() {
+    return Pattern(256, [](Vec2 uv, float speck) {
+        // The difference between two nearby samples is the relief, as a light from one side would show it.
+        const float ground = Mottle(uv, {7, 5}, 4, 16),
+                    relief = ground - Mottle(uv + Vec2(0.012f, 0.004f), {7, 5}, 4, 16);
+        return Grey(0.84f + 1.3f * relief + 0.25f * ground + 0.07f * speck);
+    });
+}
+
 Bitmap PaintMasonry() {
     return Pattern(128, [](Vec2 uv, float speck) {
         const float course = std::floor(uv.y * 8);
@@ -80,9 +89,9 @@ Bitmap PaintWaves() {
 
 Bitmap PaintWindow() {
     Painter painter(64, 64, colors::White);
-    painter.FillRect({14, 18, 36, 28}, Color::Hex(0x8d8a78));
-    painter.FillRect({23, 16, 18, 32}, Paint::Linear({0, 16}, Color::Hex(0x20242c), {0, 48}, Color::Hex(0x4a5868)));
-    painter.FillRect({20, 48, 24, 2}, Grey(0.7f));
+    painter.FillRect({20, 22, 24, 22}, Color::Hex(0xa8a48c));
+    painter.FillRect({26, 21, 12, 24}, Paint::Linear({0, 21}, Color::Hex(0x30343c), {0, 45}, Color::Hex(0x5a6878)));
+    painter.FillRect({24, 45, 16, 2}, Grey(0.75f));
     return painter.Take();
 }
 
@@ -150,6 +159,7 @@ Textures::Textures()
       grass(Texture::Lazy(PaintGrass)),
       gravel(Texture::Lazy(PaintGravel)),
       land(Texture::Lazy(PaintLand)),
+      slopes(Texture::Lazy(PaintSlopes)),
       masonry(Texture::Lazy(PaintMasonry)),
       strata(Texture::Lazy(PaintStrata)),
       waves(Texture::Lazy(PaintWaves)),

@@ -15,6 +15,8 @@ struct Textures {
     TexturePtr grass;
     TexturePtr gravel;
     TexturePtr land;
+    /// Woods and crags, seen from miles away.
+    TexturePtr slopes;
     TexturePtr masonry;
     TexturePtr strata;
     TexturePtr waves;

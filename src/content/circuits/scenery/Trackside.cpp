@@ -14,13 +14,14 @@ constexpr float BoardSpacing = 50;
 constexpr float MastSpacing = 75;
 constexpr float MinBoardDegrees = 60;
 
-/// A sign on two legs, with a blank back.
-Model Board(Rect print, Vec2 size, float clearance) {
+/// A sign on two legs, with a plain back.
+Model Board(const Theme& theme, Rect print, Vec2 size, float clearance) {
     Model board;
     Panel(board[Surface::Signs].MapTo(print), {0, clearance + size.y / 2, -0.15f}, size);
-    MeshBuilder& frame = board[Surface::Plain].Paint(Steel);
+    MeshBuilder& frame = board[Surface::Plain].Paint(theme.palette.accent);
     Block(frame, {0, clearance - 0.08f, 0}, {size.x + 0.16f, size.y + 0.16f, 0.1f});
-    for (const float side : BothSides) Block(frame, {side * size.x * 0.35f, -2, 0.1f}, {0.16f, clearance + 2, 0.16f});
+    for (const float side : BothSides)
+        Block(frame.Paint(Steel), {side * size.x * 0.35f, -2, 0.1f}, {0.16f, clearance + 2, 0.16f});
     return board;
 }
 
@@ -31,7 +32,7 @@ void AddBrakingBoards(Site& site, const CentreLine& course) {
             const float before = BoardSpacing * float(i + 1), distance = bend.start - before;
             if (before > bend.approach) break;
             const Vec3 foot = course.Point(distance, -bend.Side() * (site.circuit.FenceOffset() + 0.4f));
-            site.Place(Board(signs::BrakingBoard(i), Vec2(2.2f), 1.5f), seen::Near,
+            site.Place(Board(site.theme, signs::BrakingBoard(i), Vec2(2.2f), 1.5f), seen::Near,
                        PoseMatrix(foot, Euler(0, course.Heading(distance), 0)));
         }
     }
@@ -80,9 +81,10 @@ Model Picnic(Site& site) {
                       float(16 - row * 3), 0.9f);
     }
     MeshBuilder& mesh = picnic[Surface::Plain];
-    Block(mesh.Paint(Canvas), {0, -2, 8}, {6, 4.8f, 5});
-    Taper(mesh.Paint(site.random.Value() < 0.5f ? site.theme.palette.accent : site.theme.palette.kerb), {0, 2.8f, 8},
-          {7, 2.2f, 6}, Vec2(0));
+    mesh.Paint(Canvas).Box({0, 3.3f, 8}, {6, 0.4f, 6});
+    AllRound(mesh, {0, -2, 8}, 4, [&] { Block(mesh, {2.8f, 0, 2.8f}, {0.15f, 5.2f, 0.15f}); });
+    Taper(mesh.Paint(site.random.Value() < 0.5f ? site.theme.palette.accent : site.theme.palette.kerb), {0, 3.5f, 8},
+          {6, 1.8f, 6}, Vec2(0));
     return picnic;
 }
 
@@ -100,7 +102,7 @@ void FurnishBend(Site& site, const Bend& bend) {
     if (bend.Degrees() < MinBoardDegrees) return;
     for (const float share : {0.28f, 0.72f}) {
         const Rect poster = signs::Poster(site.random.Range(0, 4));
-        Offer(site, Board(poster, {11, 5.5f}, 3), seen::Far,
+        Offer(site, Board(site.theme, poster, {11, 5.5f}, 3), seen::Far,
               site.Trackside(Lerp(bend.start, bend.end, share), outside, 4), 5);
     }
     for (const float distance : {bend.start + 12, bend.end - 12})

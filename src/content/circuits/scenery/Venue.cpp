@@ -104,6 +104,11 @@ void AddPits(Site& site) {
         AddSpectators(pits, site.random, {bay, Storey + 0.4f, Front - 1.2f}, 10, 0.85f);
         Block(shell.Paint(i % 4 == 0 ? palette.accent : Concrete), {x, 0, Front + Depth + 11}, {2.6f, 4, 13});
     }
+    for (const float side : BothSides) {
+        const auto endWall = pits[Surface::Signs].At({side * (Length / 2 + 0.1f), Storey + 0.5f, Front + Depth / 2},
+                                                     Euler(0, -side * 90, 0));
+        Print(pits, signs::Poster(0), Vec3(0), {Depth - 2, Depth / 2 - 1});
+    }
     AddControlTower(pits, {Length / 2 + 12, 0, Front + 6}, palette.accent);
 
     const Mat4 pose = site.Trackside(0, site.circuit.PitSide(), 0);
@@ -115,8 +120,14 @@ void AddStandRoof(Model& stand, Vec3 back, int sponsor, Color accent) {
     const float half = StandLength / 2;
     const Vec3 eaves{0, back.y + 6, -1};
     MeshBuilder& mesh = stand[Surface::Plain];
+    mesh.Paint(Render).Beam(back + WorldUp * 4.0f, eaves + WorldUp * 0.3f, {StandLength, 0.3f});
     mesh.Paint(accent.Scaled(0.7f)).Box(back + WorldUp * 1.8f, {StandLength, 3.6f, 0.3f});
-    mesh.Paint(Render).Beam(back + WorldUp * 3.7f, eaves, {StandLength, 0.35f});
+    // Light from the track would never reach the canopy's underside, so its stripes are left unshaded.
+    for (int strip = 0; strip < 6; ++strip) {
+        const Vec3 aside = WorldRight * (float(strip) - 2.5f) * StandLength / 6.0f;
+        stand[Surface::Lamps].Paint((strip % 2 == 0 ? Render : Lerp(Render, accent, 0.45f)).Scaled(0.72f));
+        stand[Surface::Lamps].Beam(back + WorldUp * 3.7f + aside, eaves + aside, {StandLength / 6, 0.3f});
+    }
     for (const float x : {-half + 0.3f, 0.0f, half - 0.3f}) {
         mesh.Paint(Concrete).Beam({x, back.y - 2, back.z - 2.5f}, {x, eaves.y - 0.9f, eaves.z + 5}, Vec2(0.3f));
     }
@@ -148,7 +159,7 @@ void AddStand(Site& site, const Mat4& pose, int rows, bool roofed) {
 
 void AddStands(Site& site) {
     for (int i = -2; i <= 2; ++i) {
-        AddStand(site, site.Trackside(float(i) * (StandLength + 1), -site.circuit.PitSide(), StandSetback),
+        AddStand(site, site.Trackside(float(i) * StandLength, -site.circuit.PitSide(), StandSetback),
                  std::abs(i) == 2 ? 7 : 11, std::abs(i) < 2);
     }
     // The slow corners are where the overtaking is.
