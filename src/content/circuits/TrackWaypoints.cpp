@@ -71,7 +71,7 @@ void AddWaypoints(SceneObject& parent, const Circuit& circuit, TrackDirection di
     system.StartRaceAtWaypointIndex = 1;
     system.finishRaceAtWaypointIndex = last;
 
-    auto& banners = parent.Add<GameStartEndPosUpdater>();
+    auto& banners = list.Add<GameStartEndPosUpdater>();
     banners.bikeTargetHandler = targets;
     banners.startPointBanner = AddStartFlags(parent, circuit.FenceOffset());
     banners.endPointBanner = AddFinishFlags(parent, circuit.FenceOffset());
