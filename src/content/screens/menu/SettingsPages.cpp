@@ -24,7 +24,7 @@ void AddSoundSection(SceneObject& page, SoundsDisplayScreen& screen) {
         return SoundsDisplayScreen::VolumeRow{slider, Readout(row, id + "Value")};
     };
     content.master = volume("sound.master", "MASTER", "volume-medium", &SoundsDisplayScreen::SetMasterVolume);
-    content.music = volume("sound.music", "MUSIC", "music", &SoundsDisplayScreen::SetMusicVolume);
+    content.music = volume("sound.music", "MUSIC", "music-note", &SoundsDisplayScreen::SetMusicVolume);
     content.sound = volume("sound.effects", "EFFECTS", "bullhorn", &SoundsDisplayScreen::SetSoundVolume);
     content.engine = volume("sound.engine", "ENGINE", "engine", &SoundsDisplayScreen::SetEngineVolume);
 }
