@@ -1,0 +1,70 @@
+#include "content/circuits/Circuit.h"
+#include "support/Journey.h"
+
+namespace kd {
+namespace {
+
+struct Racer {
+    std::string name;
+    bool player = false, finished = false;
+    int rank = 0, lap = 0;
+    float time = 0;
+    Vec3 position{0};
+
+    KD_FIELDS(name, player, finished, rank, lap, time, position)
+};
+
+constexpr int FirstCupLevel = 4;
+constexpr int LastCupLevel = 49;
+
+using FullGridRace = std::tuple<TrackNames, TrackDirection, int>;
+
+class FullGridJourney : public Journey, public ::testing::WithParamInterface<FullGridRace> {
+protected:
+    std::vector<Racer> Racers() { return FromJson<std::vector<Racer>>(Do("racers")["racers"]); }
+};
+
+// Every race has a seed of its own; --gtest_random_seed=N tries others.
+TEST_P(FullGridJourney, TwelveRidersFinishTwoLapsInsideTheFences) {
+    const auto [track, direction, level] = GetParam();
+    const circuits::CircuitPtr circuit = circuits::CircuitCatalogue()[track];
+    const int seed = GTEST_FLAG_GET(random_seed) * 1000 + int(track) * 100 + int(direction) * 50 + level;
+    Launch({"--seed", std::to_string(seed)});
+    Do(fmt::format("race {} {} 11 2 {}", NameOf(track), ToLower(NameOf(direction)), level));
+    Do("until GAMEPLAY 60");
+
+    std::vector<Racer> racers = Racers();
+    ASSERT_EQ(racers.size(), 12u);
+    for (int second = 0; !std::ranges::all_of(racers, &Racer::finished); ++second) {
+        ASSERT_LT(second, 420) << ToJson(racers);
+        // The player's finish ends the race, so the player waits on the last lap for those who are still behind.
+        const Racer& player = racers.front();
+        const bool waits = player.lap == 2 && player.rank < 12;
+        Do(waits ? "autopilot off" : "autopilot on");
+        Do("run 1");
+        racers = Racers();
+        for (const Racer& racer : racers) {
+            const circuits::RoadPlace place = circuit->line.Nearest(circuits::OnMap(racer.position));
+            ASSERT_LT(std::abs(place.offset), circuit->FenceOffset() + 0.5f) << ToJson(racer);
+            ASSERT_NEAR(racer.position.y, circuit->line.Height(place.distance) + 1, 3) << ToJson(racer);
+        }
+    }
+
+    std::ranges::sort(racers, {}, &Racer::rank);
+    for (int i = 0; i < int(racers.size()); ++i) EXPECT_EQ(racers[i].rank, i + 1);
+    EXPECT_TRUE(std::ranges::is_sorted(racers, {}, &Racer::time)) << ToJson(racers);
+}
+
+std::string RaceName(const ::testing::TestParamInfo<FullGridRace>& race) {
+    const auto [track, direction, level] = race.param;
+    return fmt::format("{}_{}_Level{}", NameOf(track), NameOf(direction), level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Circuits, FullGridJourney,
+                         ::testing::Combine(::testing::ValuesIn(ValuesOf<TrackNames>()),
+                                            ::testing::ValuesIn(ValuesOf<TrackDirection>()),
+                                            ::testing::Values(FirstCupLevel, LastCupLevel)),
+                         RaceName);
+
+}  // namespace
+}  // namespace kd
