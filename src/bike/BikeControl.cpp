@@ -123,6 +123,7 @@ void BikeControl::PlaceAt(Vec3 position, Quat rotation) {
         wheel.collider->motorTorque = 0;
     }
     currentGear = std::min(currentGear, 1);
+    IsShifting = false;
     speed = motorRPM = steer2 = MotorRotation = 0;
 }
 

@@ -51,7 +51,7 @@ public:
     BikeLights bikeLights;
     BikeParticles bikeParticles;
     /// By wheel; made when the wheel first needs it.
-    std::array<WheelDust, 2> Particle;
+    std::array<WheelDust, 4> Particle;
     BikeSetting bikeSetting;
     std::array<WheelComponent, 2> wheels;  // front, rear
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 
 namespace kd {
 
+class BoxCollider;
 class WorldSprite;
 
 /// The trigger volume on a waypoint, from fence to fence. It tells a computer driver that it has reached its target,
@@ -20,6 +22,13 @@ public:
     float childDistance = 5;
     float cornerDistance = 30;
     Vec3 cornerOffset{0, 5, 0};
+    // For whoever lays a track out by hand; a race reads none of these.
+    Ref<BoxCollider> boxCollider;
+    MaterialPtr red_material;
+    MaterialPtr green_material;
+    float sin_value = 0;
+    float position_adjustor = 2;
+    int nextTargetIndex = 0;
 
     SceneObject* GetRandomCameraView() const;
 

@@ -48,6 +48,11 @@ public:
     bool ObsticleInBack = false;
     bool CollidedWithEnvironment = false;
 
+    // Room for finer sensing, which the driver does not use.
+    std::vector<RayCast> LeftForwardRays, RightForwardRays, LeftBackRays, RightBackRays;
+    bool ObsticleAhead = false;
+    bool ignoreWaypointNow = false;
+
     void AssignAIElements(kd::BikeAIElements& elements) { BikeAIElements = elements; }
 
 private:

@@ -16,6 +16,9 @@ public:
 
     std::vector<Ref<AIBikeTargetPoint>> TargetPoints;  // in track order
     Color normalArrowColor;
+    // For whoever lays a track out by hand; a race reads neither.
+    std::string DisableWaypointHelper = "DisableWaypointHelper";
+    std::string angle_direction;
 
     void ResetArrowColors();
 
