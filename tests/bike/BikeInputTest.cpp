@@ -25,7 +25,8 @@ TEST_F(BikeInputTest, EachControlModeSteersFromItsOwnSourceAtItsOwnSensitivity) 
         float axis, multiplier, steer;
     };
     for (const Row row : {Row{ControlMode::tap, -0.5f, 4.5f, 1}, Row{ControlMode::swipe, -0.5f, 0.9f, -0.5f},
-                          Row{ControlMode::tilt, 0, 2.25f, 1.2f}, Row{ControlMode::tilt, -1, 2.25f, -1}, Row{ControlMode::pc_keyboard, -0.5f, 4.5f, -0.5f}}) {
+                          Row{ControlMode::tilt, 0, 2.25f, 1.2f}, Row{ControlMode::tilt, -1, 2.25f, -1},
+                          Row{ControlMode::pc_keyboard, -0.5f, 4.5f, -0.5f}}) {
         Shared<Input>().SetAxis("Horizontal", row.axis);
         bike.SelectControl(row.mode);
         RunFor(2);
@@ -94,8 +95,8 @@ TEST_F(BikeInputTest, AZoneSetsTheLimitByTheSpeedAtWhichItIsEntered) {
     struct Row {
         float speed, braked, sharp;
     };
-    for (const Row row : {Row{139, 200, 300}, Row{140, 125, 125}, Row{200, 112, 105}, Row{259, 100, 95},
-                          Row{260, 100, 300}}) {
+    for (const Row row :
+         {Row{139, 200, 300}, Row{140, 125, 125}, Row{200, 112, 105}, Row{259, 100, 95}, Row{260, 100, 300}}) {
         float& limit = bike.bikeSetting.LimitForwardSpeed = 200;
         bike.speed = row.speed;
         bike.ApplyAiBrakes(true);

@@ -1,9 +1,8 @@
-#include "race/ai/BikeAIDriver.h"
-
 #include "bike/BikeRagdollHandler.h"
 #include "foundation/Channels.h"
 #include "race/ai/AIProgressionHandler.h"
 #include "race/ai/AISensorHandler.h"
+#include "race/ai/BikeAIDriver.h"
 #include "support/BikeTest.h"
 
 namespace kd {
