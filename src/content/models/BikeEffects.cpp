@@ -70,13 +70,13 @@ ParticleSystem& AddIdleSmoke(SceneObject& object) {
 }
 
 ParticleSystem& AddBoostFlame(SceneObject& object) {
-    auto& flame = AddWaiting(object, 130, 0.14f, 6.5f, 0.26f);
+    auto& flame = AddWaiting(object, 190, 0.15f, 6.5f, 0.3f);
     flame.blend = Blend::Additive;
     flame.worldSpace = false;
-    flame.coneAngle = 4;
-    flame.startColor = Color::Hex(0xffb070);
-    flame.palette = {colors::White, Color::Hex(0xffa050), Color::Hex(0x4090ff)};
-    flame.endTint = Color::Hex(0xff5010, 0.1f);
+    flame.coneAngle = 7;
+    flame.startColor = Color::Hex(0xffffff, 0.4f);
+    flame.palette = {Color::Hex(0xff7a1a), Color::Hex(0xff5010), Color::Hex(0xff9020), Color::Hex(0x1838c0)};
+    flame.endTint = Color::Hex(0xff8040, 0.2f);
     flame.growth = 0.45f;
     flame.fadeIn = 0.02f;
     return flame;

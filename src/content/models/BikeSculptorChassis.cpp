@@ -221,6 +221,11 @@ void BikeSculptor::AddRoadKit() {
     const auto placed = mesh_.At(plate, Euler(25, 0, 0));
     mesh_.Box({0, -0.04f, 0}, {0.17f, 0.11f, 0.008f});
     mesh_.Paint(Color::Hex(0xe8e8e0, 0.3f)).Box({0, -0.04f, -0.004f}, {0.15f, 0.09f, 0.006f});
+    mesh_.Paint(finish::Shade);
+    for (const Vec2& letter : {Vec2(-0.02f, -0.02f), {0.02f, -0.02f}, {-0.04f, -0.06f}, {0, -0.06f}, {0.04f, -0.06f}}) {
+        const auto at = [&](float x, float y) { return Vec3(letter + Vec2(x, y) * 0.012f, -0.008f); };
+        mesh_.Quad(at(-1, 1), at(1, 1), at(1, -1), at(-1, -1));
+    }
     mesh_.Paint(Color::Hex(0xff9a1a)).Mirrored([&] {
         mesh_.Cone({0.085f, 0.015f, 0}, {0.15f, 0.02f, 0}, 0.016f, 0.008f, sides_);
     });
