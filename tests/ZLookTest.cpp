@@ -138,30 +138,77 @@ TEST_F(ZLook, Poses) {
     Shot("q", {0, 6, -45}, {0, 1, 0});
 }
 }  // namespace kd
-#include "support/BikeTest.h"
 #include "bike/BikeRagdollHandler.h"
-#include "foundation/Channels.h"
 #include "content/models/MeshBuilder.h"
+#include "foundation/Channels.h"
+#include "support/BikeTest.h"
 namespace kd {
 class ZRide : public BikeTest {
 protected:
-    ZRide() { Shared<Device>().screenSize = {660,460}; camera.fieldOfView=36; camera.nearClip=0.05f;}
+    ZRide() {
+        Shared<Device>().screenSize = {660, 460};
+        camera.fieldOfView = 36;
+        camera.nearClip = 0.05f;
+    }
     ~ZRide() override { engine.reset(); }
-    Display display{Display::Kind::Offscreen, {660,460}};
+    Display display{Display::Kind::Offscreen, {660, 460}};
     Camera& camera = Spawn<Camera>();
-    int n=0;
-    void Save(){ engine->Draw(); display.Capture().SavePng(fmt::format("/tmp/models/e{:02}.png",n++)); }
-    void Shot(SceneObject& o, Vec3 eye={0,1.4f,-5.5f}) { camera.Object().SetPosition(o.Position()+Euler(0,o.EulerAngles().y,0)*eye); camera.Object().LookAt(o.Position()); Save(); }
+    int n = 0;
+    void Save() {
+        engine->Draw();
+        display.Capture().SavePng(fmt::format("/tmp/models/e{:02}.png", n++));
+    }
+    void Shot(SceneObject& o, Vec3 eye = {0, 1.4f, -5.5f}) {
+        camera.Object().SetPosition(o.Position() + Euler(0, o.EulerAngles().y, 0) * eye);
+        camera.Object().LookAt(o.Position());
+        Save();
+    }
 };
 TEST_F(ZRide, Go) {
-    MeshBuilder m; m.Paint(Color::Hex(0x4a4c52)); for(int x=-20;x<20;++x)for(int z=-20;z<20;++z){auto p=m.At({x*50.f,0,z*50.f}); m.Quad({0,0,50},{50,0,50},{50,0,0},{0,0,0});} ground->Add<MeshRenderer>(Mesh::FromData(m.Take()),MakeMaterial());
-    auto& b=PlayerBike(); auto& o=b.Object(); Shared<OnCutSceneEnded>().InvokeEvent(); RunFor(2); Shot(o,{1.5f,1,-5});
-    AccelerateTo(b,100); Shot(o); Press(Key::Right); RunFor(2); Shot(o); Shot(o,{4,0.3f,3});
-    camera.fieldOfView=65;
-    for (int i:{1,2,4}) { auto& s=*b.bikeSetting.cameraSwitchView[i]; camera.Object().SetPose(s.Position(),s.Rotation()); Save(); }
-    camera.fieldOfView=36;
-    Release(Key::Right); RunFor(1); b.ApplyManualShift(); RunFor(0.6f); Shot(o); Shot(o,{5,0.3f,-2}); RunFor(3);
-    ground->tag="sand"; RunFor(1); Shot(o); ground->tag="street"; Release(Key::Up); Press(Key::Down); RunFor(0.4f); Shot(o); Release(Key::Down);
-    b.BikeRagdollHandler->CrashBike(); RunFor(1.0f); Shot(b.bikeSetting.bikerMan->Child(1),{3,1.5f,-4});
+    MeshBuilder m;
+    m.Paint(Color::Hex(0x4a4c52));
+    for (int x = -20; x < 20; ++x)
+        for (int z = -20; z < 20; ++z) {
+            auto p = m.At({x * 50.f, 0, z * 50.f});
+            m.Quad({0, 0, 50}, {50, 0, 50}, {50, 0, 0}, {0, 0, 0});
+        }
+    ground->Add<MeshRenderer>(Mesh::FromData(m.Take()), MakeMaterial());
+    auto& b = PlayerBike();
+    auto& o = b.Object();
+    Shared<OnCutSceneEnded>().InvokeEvent();
+    RunFor(2);
+    Shot(o, {1.5f, 1, -5});
+    AccelerateTo(b, 100);
+    Shot(o);
+    Press(Key::Right);
+    RunFor(2);
+    Shot(o);
+    Shot(o, {4, 0.3f, 3});
+    camera.fieldOfView = 65;
+    for (int i : {1, 2, 4}) {
+        auto& s = *b.bikeSetting.cameraSwitchView[i];
+        camera.Object().SetPose(s.Position(), s.Rotation());
+        Save();
+    }
+    camera.fieldOfView = 36;
+    Release(Key::Right);
+    RunFor(1);
+    b.ApplyManualShift();
+    RunFor(0.6f);
+    Shot(o);
+    Shot(o, {5, 0.3f, -2});
+    RunFor(3);
+    ground->tag = "sand";
+    RunFor(1);
+    Shot(o);
+    ground->tag = "street";
+    Release(Key::Up);
+    Press(Key::Down);
+    RunFor(0.4f);
+    Shot(o);
+    Release(Key::Down);
+    b.BikeRagdollHandler->CrashBike();
+    RunFor(1.0f);
+    Shot(b.bikeSetting.bikerMan->Child(1), {3, 1.5f, -4});
 }
-}
+}  // namespace kd

@@ -39,10 +39,12 @@ TEST_F(RiderAnimationTest, SpeedBrakeAndLeanChooseTheState) {
         bool brake;
         float roll;
         const char* state;
-    } steps[] = {{0.5f, false, 0, "acc"},         {5, true, 0, "acc"},         {4, false, 0, "InSpeed"},
-                 {0.4f, false, 0, "Idle"},        {6, true, 0, "InSpeed"},     {12, false, 0.5f, "InSpeedCont"},
-                 {30, true, 0.5f, "InSpeed"},     {30, false, 89.5f, "InSpeed"}, {30, false, 359.05f, "InSpeed"},
-                 {30, false, 359.5f, "InSpeedCont"}, {30, false, 31, "LeftTurn"},  {5, false, 314, "RightTurn"}};
+    } steps[] = {{0.5f, false, 0, "acc"},         {5, true, 0, "acc"},
+                 {4, false, 0, "InSpeed"},        {0.4f, false, 0, "Idle"},
+                 {6, true, 0, "InSpeed"},         {12, false, 0.5f, "InSpeedCont"},
+                 {30, true, 0.5f, "InSpeed"},     {30, false, 89.5f, "InSpeed"},
+                 {30, false, 359.05f, "InSpeed"}, {30, false, 359.5f, "InSpeedCont"},
+                 {30, false, 31, "LeftTurn"},     {5, false, 314, "RightTurn"}};
     for (const auto& step : steps) {
         bike.Get<RigidBody>().velocity = {0, 0, step.speed};
         bike.Child(0).SetLocalEulerAngles({0, 0, step.roll});

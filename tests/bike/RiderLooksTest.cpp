@@ -63,7 +63,9 @@ TEST_F(RiderLooksTest, OnlyTheInsideKneeSparksAndOnlyWhileItIsDown) {
     BikeControl& bike = PlayerBike();
     const auto knees = bike.Object().FindAllInChildren<SurfaceTriggerDetector>();
     const SurfaceTriggerDetector &right = *knees.at(0), &left = *knees.at(1);
-    const auto sparking = [](const SurfaceTriggerDetector& knee) { return knee.ParticleToDetect.ParticleToEnable->IsPlaying(); };
+    const auto sparking = [](const SurfaceTriggerDetector& knee) {
+        return knee.ParticleToDetect.ParticleToEnable->IsPlaying();
+    };
     bike.StartDriving();
     AccelerateTo(bike, 100);
     EXPECT_FALSE(sparking(right) || sparking(left));
