@@ -5,6 +5,7 @@
 #include "menus/MainMenuUIHandler.h"
 #include "menus/shop/TopBarScreen.h"
 #include "platform/device/Device.h"
+#include "platform/ui/Text.h"
 
 namespace kd {
 
@@ -14,6 +15,7 @@ void MainMenuScreen::HandleGameStateChanged(GameState gamestate) {
     UIStateIsActive = true;
     SaveManager::SaveData(gameData);
     AnimateTitleObject();
+    playerNameText->text = gameData.PlayerName;
     seasonPassButton->SetActive(Data::gameSaveData.isSeasonPassEvent);
 }
 

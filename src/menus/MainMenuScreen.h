@@ -8,6 +8,7 @@ namespace kd {
 /// The first screen of the menu. Showing it saves the player's coins and progress.
 class MainMenuScreen : public UIBase {
 public:
+    Ref<Text> playerNameText;
     /// Shown while today's reward waits.
     std::vector<Ref<SceneObject>> dots;
     /// Shown while the event is open to the player.

@@ -1,4 +1,3 @@
-#include "content/screens/Logo.h"
 #include "content/screens/menu/MenuParts.h"
 #include "content/screens/menu/MenuScreens.h"
 #include "content/screens/services/Services.h"
@@ -21,6 +20,14 @@ Widget<kd::Button> Entry(SceneObject& list, std::string id, std::string label, s
     Icon(caption, icon, 32, palette::Gold);
     Label(caption, std::move(label), Type::Heading);
     return entry;
+}
+
+void AddGreeting(MainMenuScreen& screen) {
+    const auto greeting = Column(screen.Object(), 0).At(anchor::TopLeft, Margin, -16).Enters(From::Left);
+    Label(greeting, "READY TO RIDE", Type::Tag).Align(anchor::Left).Tint(palette::Gold);
+    screen.playerNameText = Label(greeting, "", Type::Title).Align(anchor::Left).Named("menu.name");
+    screen.playerNameText->richText = false;
+    screen.TitleObject = greeting;
 }
 
 void AddList(MainMenuUIHandler& menu, MainMenuScreen& screen) {
@@ -61,7 +68,7 @@ void AddMainMenuScreen(MainMenuUIHandler& menu) {
     const auto shade = Box(canvas, palette::Ink.WithAlpha(0.85f)).At(anchor::Left).Width(520).Tall();
     shade->gradient = palette::Ink.WithAlpha(0);
     shade->horizontalGradient = true;
-    screen.TitleObject = Logo(canvas, 0.5f).At(anchor::TopLeft, Margin - 10, -18).Enters(From::Left);
+    AddGreeting(screen);
     AddList(menu, screen);
     AddCornerButtons(menu, screen);
     AddPromoSlot(canvas, "menu.promo", UTM_Generic_Type::ICON, Screen_Name::main_menu)
@@ -105,8 +112,8 @@ void AddTopBar(MainMenuUIHandler& menu) {
 
     const auto fuel = ChipButton(bar, "topbar.shop", 170).OnTap(screen, &TopBarScreen::Shop);
     screen.fuelAmountText = Chip(fuel, Currency::Fuel).At(anchor::Left).Width(138).Named("topbar.fuel");
-    const auto refill = Label(fuel, "", Type::Tag).At(anchor::Bottom, -16, -13).Tint(palette::Gold);
-    refill.Named("topbar.refill")->fontSize = 15;
+    const auto refill = Label(fuel, "", Type::Tag).At(anchor::Bottom, -16, -15).Tint(palette::Gold);
+    refill.Named("topbar.refill")->fontSize = 18;
     screen.fuelDescriptiveText = refill;
 
     const auto coins = ChipButton(bar, "topbar.cash", 190).OnTap(screen, &TopBarScreen::Cash);
