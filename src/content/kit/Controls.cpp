@@ -73,11 +73,13 @@ void BuildDropdownList(kd::Dropdown& dropdown, SceneObject& root) {
     const std::string id = dropdown.Object().name;
     const auto canvas = Canvas(root, "list", order::List);
     Scrim(canvas);
-    TapArea(canvas, id + ".close").OnTap(dropdown, &kd::Dropdown::Close);
+    TapArea(canvas, id + ".outside").OnTap(dropdown, &kd::Dropdown::Close);
 
     const auto& options = dropdown.Options();
     const auto card = Card(canvas).Size(480, std::min(float(options.size()), MostRows) * RowPitch + 3 * Gap);
     const auto list = ScrollColumn(card, id + ".list", RowPitch - MinControl).Fill(Edges::All(Gap));
+    const auto close = IconButton(card, id + ".close", "close").At(anchor::TopRight, 80);
+    close.OnTap(dropdown, &kd::Dropdown::Close)->keys = {Key::Escape};
     Ref<SceneObject> chosen;
     for (int i = 0; i < int(options.size()); ++i) {
         const auto option = TapArea(list, fmt::format("{}.option{}", id, i)).Height(MinControl);

@@ -44,7 +44,7 @@ Widget<LineLayout> Offer(SceneObject& row, Currency currency, int heap, std::str
 template <class Screen, class Buy, class Reward>
 void AddFuelOffers(SceneObject& row, const std::string& id, Screen& screen, Vec2 size, Buy buy, Reward reward) {
     const auto forCoins = Offer(row, Currency::Fuel, 3, fmt::format("+{} FUEL", FuelOffers::FuelForCoins), size);
-    Label(forCoins, "For a tank that is half empty", Type::Caption);
+    Label(forCoins, "While 5 or less are left", Type::Caption);
     PriceButton(forCoins, id + ".buy", FormatGrouped(FuelPrice)).OnTap(screen, buy, FuelPrice);
 
     const auto forVideo = Offer(row, Currency::Fuel, 1, fmt::format("+{} FUEL", FuelForVideo), size);
@@ -67,7 +67,7 @@ void AddFuelNotices(SceneObject& parent, FuelOffers& screen) {
 template <class Buy, class Reward>
 Widget<kd::Button> BuildFuelPopUp(PopupScreen& screen, Buy buy, Reward reward) {
     const DialogParts dialog = Dialog(screen.Object(), "fuel", "OUT OF FUEL", 700);
-    Paragraph(dialog.body, "Each race takes one fuel. The tank refills by itself, or you can top it up now.");
+    Paragraph(dialog.body, "The tank refills by itself, or you can top it up now.");
     AddFuelOffers(Row(dialog.body, 20), "fuel", screen, {300, 330}, buy, reward);
     screen.CoinsAmountText = Chip(dialog.buttons, Currency::Coins).Width(180);
     AddFuelNotices(*screen.Object().Parent(), screen);

@@ -1,6 +1,5 @@
 #include "content/screens/race/RaceInterface.h"
 
-#include "content/screens/menu/MenuScreens.h"
 #include "content/screens/race/RaceScreens.h"
 #include "foundation/GameStateController.h"
 #include "platform/animation/Animator.h"
@@ -87,7 +86,6 @@ GameplayUIManager& BuildRaceInterface(Scene& scene, RaceManager& race) {
     BuildAnnouncements(ui);
     BuildPause(ui);
     BuildReviveOffer(ui);
-    AddFuelPopUp(ui);
     BuildLoadingCards(ui);
     ui.ManagerPopupPanel = BuildManagerPanel(ui.Object(), false).Object().Get<Canvas>();
     return ui;
