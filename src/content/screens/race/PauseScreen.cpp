@@ -106,7 +106,7 @@ void BuildPause(GameplayUIManager& ui) {
     resume.Flex(1.3f).OnTap(ui, &GameplayUIManager::ResumeGame)->keys = {Key::Escape, Key::P, Key::Enter};
 
     panel.pauseContentData.notSupportiveLevelText =
-        kit::Notice(side, "This device supports low graphics only").At(anchor::Bottom, 0, kit::Margin);
+        kit::Notice(side, "This device supports low graphics only").Named("pause.notice").At(anchor::Bottom, 0, kit::Margin);
 }
 
 }  // namespace kd::race_screens

@@ -1,0 +1,270 @@
+#include "bike/BikeControl.h"
+#include "bike/InputController.h"
+#include "content/Game.h"
+#include "foundation/data/PlayerNames.h"
+#include "platform/render/WorldText.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "race/GameManager.h"
+#include "race/Indicators.h"
+#include "race/LevelSetup.h"
+#include "race/RaceManager.h"
+#include "race/RankManager.h"
+#include "race_ui/BikeStatsUI.h"
+#include "race_ui/GameplayUIDisplay.h"
+#include "race_ui/GameplayUIManager.h"
+#include "race_ui/RadarHUD.h"
+#include "support/PlayerDataTest.h"
+#include "support/WidgetTest.h"
+
+namespace kd {
+namespace {
+
+using testing::UnorderedElementsAreArray;
+
+/// The real race scene, with a career race that has just begun.
+class RaceInterfaceTest : public WidgetTest<PlayerDataTest> {
+protected:
+    RaceInterfaceTest() {
+        InstallGame();
+        race.gameMode = GameModes::CAMPAIGN;
+        race.IsTutorial = false;
+        SetUpCareerLevel(0);
+        Shared<PlayerNames>().GenerateNames();
+        Scenes::Load(NameOf(Scene_Type::Tarmix_Gameplay));
+        EXPECT_TRUE(RunUntil([] { return State() == GameState::GAMEPLAY; }, 30));
+        RunFor(0.5f);
+    }
+
+    static GameState State() { return GameStateController::Instance->GetGameState(); }
+    static GameplayUIManager& Manager() { return *GameplayUIManager::Instance; }
+    static BikeControl& Bike() { return *Manager().bike_controller; }
+    static BikeInputBase& Record() { return *Bike().BikeInput; }
+
+    static Vec2 CenterOf(std::string_view id) { return Shared<Ui>().FindWidget(id).value().rect.Center(); }
+    void Press(std::string_view id) {
+        Tap(CenterOf(id));
+        RunFor(0.5f);
+    }
+    void SetControls(ControlMode mode, AccelerationTypes throttle = AccelerationTypes::MANUAL_RACE) {
+        *race.ControlSetting = *Shared<GameData>().ControlSetting = {throttle, mode};
+        Manager().ResumeGame();
+        Frames();
+    }
+    static void Announce(const AcknowledgeData& announcement) { Shared<OnAcknowledgeChanged>().InvokeEvent(announcement); }
+
+    /// The controls that can be used now, after checking that each is large enough, on the screen and on its own.
+    static std::vector<std::string> FittingControls() {
+        const Vec2 screen = Shared<Device>().screenSize;
+        auto controls = Shared<Ui>().VisibleWidgets();
+        std::erase_if(controls, [](const WidgetInfo& widget) { return !widget.tappable; });
+        std::vector<std::string> ids;
+        for (const WidgetInfo& control : controls) {
+            const Rect area = control.rect;
+            EXPECT_GE(std::min(area.width, area.height), screen.y / 18) << control.id;
+            EXPECT_TRUE(area.x >= 0 && area.y >= 0 && glm::all(glm::lessThan(area.Max(), screen + 1.0f))) << control.id;
+            for (const WidgetInfo& other : controls) {
+                EXPECT_TRUE(other.id == control.id || !area.Contains(other.rect.Center())) << control.id << other.id;
+            }
+            ids.push_back(control.id);
+        }
+        return ids;
+    }
+
+    GameplayData& race = Shared<GameplayData>();
+};
+
+TEST_F(RaceInterfaceTest, EachLayoutOffersItsOwnControlsOnEveryShapeOfScreen) {
+    using enum AccelerationTypes;
+    using enum ControlMode;
+    const std::vector<std::tuple<ControlMode, AccelerationTypes, std::vector<std::string>>> layouts{
+        {tap, MANUAL_RACE, {"left", "right", "throttle", "brake", "boost"}},
+        {tap, AUTO_RACE, {"left", "right", "brake", "brake2", "boost"}},
+        {tilt, MANUAL_RACE, {"throttle", "brake", "boost"}},
+        {tilt, AUTO_RACE, {"brake", "brake2", "boost"}},
+        {swipe, MANUAL_RACE, {"pad", "throttle", "brake", "boost"}},
+        {swipe, AUTO_RACE, {"pad", "brake", "boost"}},
+        {pc_keyboard, MANUAL_RACE, {}}};
+    for (const glm::ivec2 screen : {glm::ivec2(960, 720), {1280, 720}, {5040, 2160}}) {
+        Shared<Device>().screenSize = screen;
+        for (auto [mode, throttle, ids] : layouts) {
+            SetControls(mode, throttle);
+            ids.insert(ids.end(), {"camera", "pause"});
+            for (std::string& id : ids) id = "race." + id;
+            EXPECT_THAT(FittingControls(), UnorderedElementsAreArray(ids)) << NameOf(mode) << NameOf(throttle);
+        }
+        Press("race.pause");
+        EXPECT_EQ(FittingControls().size(), 12u);
+    }
+}
+
+TEST_F(RaceInterfaceTest, ThumbsAndKeysWorkTheSameButtons) {
+    SetControls(ControlMode::tap);
+    Finger(TouchPhase::Began, CenterOf("race.throttle"), 0);
+    Finger(TouchPhase::Began, CenterOf("race.left"), 1);
+    EXPECT_EQ(Record().accelFwd, 1);
+    EXPECT_EQ(Record().steerAmount, -1);
+    Finger(TouchPhase::Moved, CenterOf("race.boost"), 0);
+    Finger(TouchPhase::Moved, CenterOf("race.right"), 1);
+    EXPECT_TRUE(Record().shift && Record().accelFwd == 1 && Record().steerAmount == 1);
+
+    SetKey(Key::Space, true);
+    EXPECT_TRUE(!Record().shift && Record().accelFwd == 0 && Record().accelBack == -1) << "the brake wins";
+    Shared<Input>().ReleaseAll();
+    Frames(2);
+    EXPECT_TRUE(Record().accelFwd == 0 && Record().accelBack == 0 && Record().steerAmount == 0);
+}
+
+TEST_F(RaceInterfaceTest, ASwipeSteersByItsLengthAndLetsGoWithThePause) {
+    SetControls(ControlMode::swipe);
+    Finger(TouchPhase::Began, {300, 500});
+    Finger(TouchPhase::Moved, {255, 500});
+    EXPECT_NEAR(Shared<Input>().Axis("Horizontal"), -0.5f, 0.01f);
+    SetKey(Key::Escape, true);
+    EXPECT_EQ(State(), GameState::PAUSED);
+    EXPECT_EQ(Shared<Input>().Axis("Horizontal"), 0);
+}
+
+TEST_F(RaceInterfaceTest, ACrashClosesTheThrottleUntilTheRiderIsBack) {
+    SetControls(ControlMode::tap);
+    SetKey(Key::Up, true);
+    Bike().crash = true;
+    Shared<OnBikeCrashed>().InvokeEvent();
+    Frames();
+    EXPECT_EQ(Record().accelFwd, 0);
+    Bike().crash = false;
+    Frames();
+    EXPECT_EQ(Record().accelFwd, 1);
+}
+
+TEST_F(RaceInterfaceTest, TheGaugesReadTheBike) {
+    auto& stats = Bike().Object().Get<BikeStatsUI>();
+    const auto show = [&](float speed, int gear, float rpm) {
+        Bike().speed = speed;
+        Bike().revRPM = 0;
+        Bike().currentGear = gear;
+        Bike().motorRPM = rpm;
+        for (int frame = 0; frame < 4; ++frame) stats.ShowBikeUI();
+        const float needle = DeltaAngle(0, stats.BikeUI.tachometerNeedle->Object().LocalEulerAngles().z);
+        return fmt::format("{} {} {:.0f}", TextOf("race.speed"), TextOf("race.gear"), needle);
+    };
+    EXPECT_EQ(show(0, 1, 0), "0 N 175");
+    EXPECT_EQ(show(9, 0, 2000), "9 R 75");
+    EXPECT_EQ(stats.CurrentSpeedToGearRatio, 0);
+    Data::gameSaveData.savedSpeedUnits = 1;
+    EXPECT_EQ(show(100.9f, 3, 10000), "62 3 -90");
+    EXPECT_FLOAT_EQ(stats.CurrentSpeedToGearRatio, 100.9f / Bike().GetCurrentGearMaxSpeed());
+
+    race.MaxRaceTime = 20;
+    stats.ShowBikeUI();
+    EXPECT_EQ(TextOf("race.laps"), "1 / ∞");
+    Manager().PauseGame();
+    EXPECT_EQ(TextOf("race.speed"), "");
+}
+
+TEST_F(RaceInterfaceTest, TheTurnBannerWarnsOfTheBendThatIsAhead) {
+    GameplayUIDisplay& display = *GameplayUIDisplay::instance;
+    display.HideAndShowIndicators(true, IndicatorType::Left);
+    RunFor(2);
+    display.HideAndShowIndicators(true, IndicatorType::Right);
+    RunFor(1);
+    EXPECT_EQ(TextOf("race.turn"), "Turn Right");
+    RunFor(1.6f);
+    EXPECT_EQ(TextOf("race.turn"), "Turn Right Carefully");
+    display.HideAndShowIndicators(false, IndicatorType::Right);
+    EXPECT_EQ(TextOf("race.turn"), "");
+}
+
+TEST_F(RaceInterfaceTest, AnAnnouncementShowsItsKindAndThenHidesItself) {
+    const auto lettering = [] {
+        std::string all;
+        for (const WidgetInfo& widget : Shared<Ui>().VisibleWidgets()) {
+            if (widget.kind == WidgetKind::image) all += widget.text;
+        }
+        return all;
+    };
+    const std::vector<std::pair<AcknowledgeData, std::string>> cases{
+        {{AcknowledgeType::ELEMINATION, 11}, "KNOCKED OUT11TH"},
+        {{AcknowledgeType::ELEMINATION, 2}, "KNOCKED OUT02ND"},
+        {{AcknowledgeType::ELEMINATION, 0, "", true}, "YOU ARE OUT"},
+        {{AcknowledgeType::GENERAL, 0, "Lap 2"}, ""},
+        {{AcknowledgeType::WRONG_WAY}, "WRONG WAY"}};
+    for (const auto& [announcement, expected] : cases) {
+        Announce(announcement);
+        RunFor(0.3f);
+        EXPECT_EQ(lettering(), expected);
+        EXPECT_EQ(TextOf("race.notice"), announcement.SimpleText);
+    }
+    RunFor(2.5f);
+    EXPECT_EQ(lettering(), "");
+}
+
+TEST_F(RaceInterfaceTest, ABadgeShowsWithinTwentyMetresAndKeepsItsLookInAPause) {
+    auto& badge = *Scenes::FindFirst<OpponentRadarHUD>();
+    SceneObject& camera = badge.Object().AddChild("Camera");
+    badge.cameraTransform = camera;
+    const auto isShownAt = [&](float distance) {
+        camera.SetLocalPosition({0, 0, -distance});
+        RunFor(0.6f);
+        return badge.playerNameText->IsEnabled();
+    };
+    EXPECT_FALSE(isShownAt(20.1f));
+    EXPECT_TRUE(isShownAt(19.9f));
+    Manager().PauseGame();
+    Time::SetScale(1);
+    EXPECT_TRUE(isShownAt(50));
+}
+
+TEST_F(RaceInterfaceTest, ThePausePanelStopsTimeAndStoresWhatIsChosen) {
+    const GameSaveData& save = Data::gameSaveData;
+    Press("race.pause");
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(TextOf("pause.stage"), "STAGE 1");
+
+    Press("pause.tilt");
+    const Rect slider = Shared<Ui>().FindWidget("pause.sensitivity")->rect;
+    Tap({slider.x + slider.width * 0.7f, slider.Center().y});
+    EXPECT_EQ(TextOf("pause.sensitivityvalue"), "0.75 %");
+    EXPECT_EQ(Vec2(save.sensitivityTilt, save.sensitivityButtons), Vec2(0.75f, 0.5f));
+    Press("pause.volume");
+    EXPECT_EQ(TextOf("pause.volumevalue"), "50%");
+    EXPECT_EQ(save.masterVolume, 0.5f);
+    Press("pause.low");
+    EXPECT_EQ(race.qualitySetting.CurrentQuality, Quality::Low);
+
+    race.CurrentDeviceTier = DeviceTier::Low;
+    Press("pause.low");
+    EXPECT_NE(TextOf("pause.notice"), "");
+    RunFor(2);
+    EXPECT_EQ(TextOf("pause.notice"), "") << "it goes although time stands still";
+
+    Press("pause.resume");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Bike().controlMode, ControlMode::tilt);
+    EXPECT_FLOAT_EQ(Bike().SteerSensitivityMultiplier, 4.5f * 0.75f);
+}
+
+TEST_F(RaceInterfaceTest, TheVerdictFollowsTheObjective) {
+    using enum ObjectiveType;
+    struct Case {
+        ObjectiveType type;
+        bool isWinner, isCompleted;
+        GameState verdict;
+    };
+    // The player, who has not moved, is last.
+    RunFor(5);
+    for (const Case& given : {Case{PositionRace, true, false, GameState::PRE_COMPLETE},
+                              {PositionRace, false, true, GameState::PRE_COMPLETE},
+                              {DuelRace, false, false, GameState::PRE_COMPLETE},
+                              {PositionRace, false, false, GameState::LEVELFAIL},
+                              {KnockoutRace, true, false, GameState::LEVELFAIL}}) {
+        const Objective objective{.IsCompleted = given.isCompleted, .SuccessValue = 1, .Type = given.type};
+        Manager().currentObjectives.ActiveObjectives = {std::make_shared<LevelObjective>(objective)};
+        RankManager::instance->winner = given.isWinner ? race.PlayerName : "Somebody";
+        Manager().LevelComplete();
+        EXPECT_EQ(State(), given.verdict) << NameOf(given.type);
+    }
+}
+
+}  // namespace
+}  // namespace kd
