@@ -51,7 +51,9 @@ protected:
         Manager().ResumeGame();
         Frames();
     }
-    static void Announce(const AcknowledgeData& announcement) { Shared<OnAcknowledgeChanged>().InvokeEvent(announcement); }
+    static void Announce(const AcknowledgeData& announcement) {
+        Shared<OnAcknowledgeChanged>().InvokeEvent(announcement);
+    }
 
     /// The controls that can be used now, after checking that each is large enough, on the screen and on its own.
     static std::vector<std::string> FittingControls() {
@@ -204,7 +206,7 @@ TEST_F(RaceInterfaceTest, ABadgeShowsWithinTwentyMetresAndKeepsItsLookInAPause) 
     SceneObject& camera = badge.Object().AddChild("Camera");
     badge.cameraTransform = camera;
     const auto isShownAt = [&](float distance) {
-        camera.SetLocalPosition({0, 0, -distance});
+        camera.SetPosition(badge.Object().Position() - badge.Object().Forward() * distance);
         RunFor(0.6f);
         return badge.playerNameText->IsEnabled();
     };

@@ -58,14 +58,15 @@ bool TakeTag(std::u32string_view& text, std::vector<Color>& open) {
     return true;
 }
 
-TextLayout Read(const std::string& source, const Font& font, bool richText) {
+TextLayout Read(const std::string& source, const Font& font, bool richText, bool capitals) {
     TextLayout layout{source, &font};
     const std::u32string characters = DecodeUtf8(source);
     std::vector<Color> open;
     for (std::u32string_view rest = characters; !rest.empty();) {
         if (richText && TakeTag(rest, open)) continue;
+        const char32_t character = capitals && rest[0] >= U'a' && rest[0] <= U'z' ? rest[0] - U'a' + U'A' : rest[0];
         layout.letters.push_back(
-            {rest[0], font.Advance(rest[0]), open.empty() ? std::nullopt : std::optional(open.back())});
+            {character, font.Advance(character), open.empty() ? std::nullopt : std::optional(open.back())});
         rest.remove_prefix(1);
     }
     return layout;
@@ -99,7 +100,7 @@ std::vector<TextLayout::Line> TextLayout::Lines(float wrapWidth) const {
 const TextLayout& Text::Layout() const {
     const Font& face = font ? *font : Font::Body();
     if (!layout_ || layout_->font != &face || layout_->source != text) {
-        layout_ = std::make_shared<TextLayout>(Read(text, face, richText));
+        layout_ = std::make_shared<TextLayout>(Read(text, face, richText, capitals));
     }
     return *layout_;
 }

@@ -20,6 +20,8 @@ public:
     /// Gets smaller rather than spill out of its rectangle.
     bool shrinkToFit = true;
     bool richText = true;
+    /// Draws the letters a to z as capitals.
+    bool capitals = false;
     Color shadow = colors::Clear;
 
     /// Without its tags.

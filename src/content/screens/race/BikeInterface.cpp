@@ -81,7 +81,8 @@ void AddCockpitMeter(SceneObject& bike, BikeUIClass& gauges) {
 }
 
 void AddBadge(SceneObject& bike) {
-    SceneObject& badge = bike.AddChild("RankBadge", {0, 1.95f, 0});
+    SceneObject& badge = bike.AddChild("RankBadge", {0, 2, 0});
+    badge.SetLocalScale(Vec3(1.5f));
     auto& radar = badge.Add<OpponentRadarHUD>();
     radar.trackPoint = bike.Get<TrackPoint>();
     if (!Data::gameSaveData.radars) radar.activationDistance = 0;

@@ -34,8 +34,8 @@ kit::Widget<LineLayout> AddCard(UIBase& panel, LoadingContent& card) {
     panel.TitleObject = stage;
     kit::Group(facts).Height(24);
     card.cityName = line(Type::Hero).Named("loading.track");
-    card.circuitName = line(Type::Heading);
-    card.countryName = line(Type::Body).Tint(palette::Muted);
+    card.countryName = line(Type::Heading);
+    card.circuitName = kit::Paragraph(facts, "").Height(64).Align(anchor::Left).Tint(palette::Muted);
     return kit::Column(page, 16).Height(70);
 }
 

@@ -21,8 +21,9 @@ void AddStageCard(SceneObject& canvas, PausePanel& panel) {
     const auto line = [&](Type type) { return kit::Label(card, "", type).Align(anchor::Left); };
 
     content.cupTypeText = kit::Badge(card, "").Named("pause.cup");
+    content.cupTypeText->capitals = true;
     content.levelNumberText = line(Type::Title).Named("pause.stage");
-    panel.trackDetailsText.description = line(Type::Tag);
+    panel.trackDetailsText.trackName = line(Type::Heading);
     panel.trackDetailsText.country = line(Type::Caption);
     kit::Divider(card);
     content.objectiveDescriptionText = kit::Paragraph(card, "").Flex().Align(anchor::Left).Named("pause.objective");
@@ -67,6 +68,7 @@ void AddSliders(SceneObject& settings, PausePanel& panel) {
 
     const auto sensitivity = kit::SettingRow(settings, "", "tune");
     content.sensitivityText = sensitivity.Label();
+    content.sensitivityText->capitals = true;
     content.sensitivitySlider =
         kit::Slider(sensitivity, "pause.sensitivity", 0.1f, 1, 0.05f).OnChange(panel, &PausePanel::SetSensitivityValue);
     content.sensitivityAmountext = figure(sensitivity).Named("pause.sensitivityvalue");
@@ -105,8 +107,9 @@ void BuildPause(GameplayUIManager& ui) {
     const auto resume = kit::Button(buttons, "pause.resume", "RESUME", kit::Style::Primary, "play");
     resume.Flex(1.3f).OnTap(ui, &GameplayUIManager::ResumeGame)->keys = {Key::Escape, Key::P, Key::Enter};
 
-    panel.pauseContentData.notSupportiveLevelText =
-        kit::Notice(side, "This device supports low graphics only").Named("pause.notice").At(anchor::Bottom, 0, kit::Margin);
+    panel.pauseContentData.notSupportiveLevelText = kit::Notice(side, "This device supports low graphics only")
+                                                        .Named("pause.notice")
+                                                        .At(anchor::Bottom, 0, kit::Margin);
 }
 
 }  // namespace kd::race_screens

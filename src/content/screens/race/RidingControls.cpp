@@ -33,7 +33,8 @@ kit::Widget<RectTransform> Spot(SceneObject& parent, float x, float y = Outer) {
 
 kit::Widget<HoldButton> AddButton(kit::Widget<RectTransform> spot, std::string id, std::string_view icon,
                                   std::string caption, Color color, std::vector<Key> keys, float size = ButtonSize) {
-    auto& button = spot.Size(size, size).Named(std::move(id)).Object().Add<HoldButton>();
+    spot->sizeDelta = Vec2(size);
+    auto& button = spot.Named(std::move(id)).Object().Add<HoldButton>();
     button.keys = std::move(keys);
     button.pressedScale = 0.92f;
     kit::Box(spot, palette::Ink.WithAlpha(0.42f), Disc);

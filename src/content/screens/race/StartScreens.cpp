@@ -60,7 +60,7 @@ void BuildIntro(GameplayUIManager& ui) {
     const auto names = kit::Row(top, 20).Fill(Edges::Sides(kit::Margin)).Align(anchor::Left);
     kit::Icon(names, "map-marker", 36, palette::Accent);
     TracksDetails track;
-    track.description = kit::Label(names, "", Type::Title).Named("intro.circuit");
+    track.trackName = kit::Label(names, "", Type::Title).Named("intro.circuit");
     track.country = kit::Label(names, "", Type::Heading).Tint(palette::Muted);
     WatchState(intro,
                [track, &ui](GameState) { track.SetCountryAndCityNames(TrackNames(ui.gamePlayData.CurrentTrack)); });
@@ -77,7 +77,7 @@ void BuildCountdown(GameplayUIManager& ui) {
     const auto canvas = kit::Canvas(ui.Object(), "CountDown", kit::order::Hud + 1);
     canvas->SetEnabled(false);
     ui.CountDownPanel = canvas;
-    const auto lights = kit::Group(canvas, "lights").At(anchor::Top, 0, -70).Size(330, 112);
+    const auto lights = kit::Group(canvas, "lights").At(anchor::Top, 0, -36).Size(330, 112);
     lights.Object().Add<CanvasGroup>().alpha = 0;
     ui.CountdownFadePanel = lights.Object().Add<Animator>(CountdownFades());
 
@@ -90,8 +90,9 @@ void BuildCountdown(GameplayUIManager& ui) {
     for (const int count : {1, 2, Lamps, Lamps})
         steps.push_back(AddLamps(gantry, count, Color::Hex(0xff2a1a), true).Hidden());
     steps.push_back(AddLamps(gantry, Lamps, palette::Good, true).Hidden());
-    ui.CountDownLight.Counter = kit::Label(lights, "", Type::Hero).At(anchor::Top, 0, -108).Named("race.countdown");
-    ui.CountDownLight.Counter->fontSize = 110;
+    kit::Box(*steps.front(), palette::Ink.WithAlpha(0.92f), Disc).At(anchor::Top, 0, -120).Size(100, 100);
+    ui.CountDownLight.Counter =
+        kit::Label(lights, "", Type::Hero).At(anchor::Top, -2, -120).Size(100, 100).Named("race.countdown");
 
     const auto go = kit::Label(ui.GameplayControlPanel->Object(), "GO", Type::Hero).At(anchor::Top, 0, -160).Hidden();
     go.Tint(palette::Good)->fontSize = 130;
