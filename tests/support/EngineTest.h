@@ -25,6 +25,7 @@ protected:
     bool RunUntil(const std::function<bool()>& condition, float seconds);
     /// How many log lines so far contain the text.
     int Logged(std::string_view text) const;
+    void ForgetLog() { std::vector<std::string>().swap(log_); }
 
     /// A component on an object of its own, woken after `configure` has filled its fields.
     template <class T, class Configure>

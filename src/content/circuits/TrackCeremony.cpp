@@ -2,7 +2,9 @@
 #include "content/circuits/scenery/TrackProps.h"
 #include "content/models/RiderModel.h"
 #include "foundation/GameLayers.h"
+#include "platform/device/Device.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "race/FinishCollider.h"
 #include "race/PodiumHandler.h"
@@ -16,7 +18,10 @@ constexpr float PodiumSetback = 10;
 constexpr float PodiumDistance = 40;
 const Vec3 PodiumEye{0, 1.75f, -6.6f};
 const Vec3 PodiumSubject{0, 1.7f, 0};
-constexpr float PodiumFieldOfView = 38;
+/// The podium is framed in the part of the screen that the results leave free.
+constexpr float PodiumFieldOfView = 44;
+constexpr float PodiumWidthOfView = 71;  // degrees, at least
+constexpr float PodiumShift = -0.37f;
 
 const std::vector<Color> PartyColors{Color::Hex(0xffd23c), Color::Hex(0xff4a3d), Color::Hex(0x3cc8ff),
                                      Color::Hex(0x6dff7a), colors::White};
@@ -69,6 +74,14 @@ void AddConfetti(SceneObject& podium) {
     confetti.spin = 400;
 }
 
+void AddPodiumCamera(SceneObject& podium) {
+    const Vec2 screen = Shared<Device>().screenSize;
+    const float narrowScreenView =
+        2 * RadToDeg * std::atan(std::tan(PodiumWidthOfView / 2 * DegToRad) * screen.y / screen.x);
+    SceneObject& object = podium.AddChild("PodiumCamera", PodiumEye, LookRotation(PodiumSubject - PodiumEye));
+    AddCamera(object, std::max(PodiumFieldOfView, narrowScreenView)).shift = {PodiumShift, 0};
+}
+
 SceneObject& AddPodiumModel(SceneObject& parent, PodiumStyle style, Color accent) {
     SceneObject& model = parent.AddChild("PodiumModel");
     AddPodiumLooks(model, style, accent);
@@ -116,7 +129,7 @@ SceneObject& AddPodium(SceneObject& parent, const Circuit& circuit) {
     for (const PodiumStyle style : {PodiumStyle::Steps, PodiumStyle::Drums}) {
         handler.podiumModel.emplace_back(AddPodiumModel(place, style, circuit.plan.theme.palette.accent));
     }
-    AddCamera(place.AddChild("PodiumCamera", PodiumEye, LookRotation(PodiumSubject - PodiumEye)), PodiumFieldOfView);
+    AddPodiumCamera(place);
     AddConfetti(place);
     return place;
 }
