@@ -176,20 +176,31 @@ Bitmap PaintMonitor() {
     return painter.Take();
 }
 
-Bitmap PaintSign() {
-    Painter painter(1024, 200, kit::palette::Paper.WithAlpha(0));
-    painter.Text(Font::Display(), "KNEEDOWN", {20, 14, 984, 128}, kit::palette::Paper);
-    painter.FillPolygon({{96, 164}, {780, 164}, {775, 186}, {91, 186}}, Accent);
-    for (const float x : {796.0f, 842.0f, 888.0f})
-        painter.FillPolygon({{x, 164}, {x + 32, 164}, {x + 27, 186}, {x - 5, 186}}, Accent);
+/// A lit panel behind the bike: a chequered flag that fades away. It is kept quiet, because the menus lie over it.
+Bitmap PaintBackdrop() {
+    constexpr float Square = 40;
+    Painter painter(704, 320);
+    const Rect area = painter.Area();
+    painter.Fill(Paint::Linear({0, 0}, Color::Hex(0x101830), {0, area.height}, Color::Hex(0x2b4a86)));
+    for (int row = 0; row < 8; ++row) {
+        for (int column = row % 2; column < 20; column += 2) {
+            const Vec2 corner((float(column) - float(row) * kit::Slant) * Square, float(row) * Square);
+            const Vec2 down(-kit::Slant * Square, Square), across(Square, 0);
+            const float strength = 0.3f * InverseLerp(5, 22, float(column) + 0.7f * float(row));
+            painter.FillPolygon({corner, corner + across, corner + across + down, corner + down}, LampLight.WithAlpha(strength));
+        }
+    }
+    painter.Text(Font::Display(), "PIT 01", {36, 110, 300, 76}, LampLight.WithAlpha(0.4f));
+    painter.FillPolygon({{52, 202}, {316, 202}, {313, 214}, {49, 214}}, Accent);
+    painter.StrokePath({area.Min(), {area.width, 0}, area.Max(), {0, area.height}}, 12, kit::palette::Ink, true);
     return painter.Take();
 }
 
-void Hang(SceneObject& root, Bitmap (*paint)(), Rect area, float depth, Blend blend) {
+void Hang(SceneObject& root, Bitmap (*paint)(), Rect area, float depth) {
     const auto build = [area, z = BackWall - depth](MeshBuilder& mesh) {
         mesh.Quad({area.x, area.Max().y, z}, {area.Max(), z}, {area.Max().x, area.y, z}, {area.Min(), z});
     };
-    Show(root, build, {.texture = Texture::Lazy(paint, IconTexture), .shading = Shading::Unlit, .blend = blend});
+    Show(root, build, {.texture = Texture::Lazy(paint, IconTexture), .shading = Shading::Unlit});
 }
 
 /// Brushed in circles, with the bike's shade painted in the middle.
@@ -215,8 +226,8 @@ void BuildPitGarage(SceneObject& root) {
     Show(root, AddWalls, {.texture = Texture::Lazy(PaintWallBay), .shading = Shading::Unlit});
     Show(root, AddLamps, {.shading = Shading::Unlit});
     Show(root, AddFurniture, {.color = colors::White.Scaled(0.85f), .receiveShadows = false});
-    Hang(root, PaintSign, {-2.05f, 1.7f, 4.1f, 0.8f}, 0.05f, Blend::Alpha);
-    Hang(root, PaintMonitor, {-4.55f, 1.5f, 1.6f, 0.9f}, 0.08f, Blend::Opaque);
+    Hang(root, PaintBackdrop, {-2.2f, 1.3f, 4.4f, 2.0f}, 0.05f);
+    Hang(root, PaintMonitor, {-4.55f, 1.5f, 1.6f, 0.9f}, 0.08f);
 
     for (int i = 0; i < 3; ++i) {
         Trophy(CategoryClass(1 + 2 * i))(root.AddChild("Trophy", {3.05f + 0.7f * float(i), 0.98f, BackWall - 0.4f}));

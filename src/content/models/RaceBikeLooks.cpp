@@ -26,7 +26,7 @@ constexpr float KneeReach = 0.1f;
 /// Each on-bike view as its eye and what it looks at. The second is the cockpit, which the meters are shown in.
 const std::array<std::pair<Vec3, Vec3>, 7> CameraSpots{{{{0, 1.9f, -1.8f}, {0, 1, 6}},
                                                         {{0, 1.36f, 0.47f}, {0, -0.4f, 5}},
-                                                        {{0.5f, 1.3f, 2.4f}, {0, 0.85f, 0}},
+                                                        {{0.9f, 1.25f, 2.8f}, {0, 1.15f, 0}},
                                                         {{0.55f, 0.8f, -1.5f}, {0.2f, 0.7f, 3}},
                                                         {{-0.75f, 1.45f, -2.0f}, {0, 0.8f, 1}},
                                                         {{-0.5f, 0.8f, 0.2f}, {-0.1f, 0.5f, 4}},

@@ -166,7 +166,7 @@ private:
         if (detail_ < Near) return;
 
         const float wrist = JointOf(hand).y;
-        if (detail_ == Near) return Pad(Swatch::Dark, hand, {-0.01f, wrist - 0.06f, 0}, {0.05f, 0.09f, 0.06f});
+        if (detail_ == Near) return Pad(Swatch::Primary, hand, {-0.01f, wrist - 0.06f, 0}, {0.05f, 0.09f, 0.06f});
         Pad(Swatch::Metal, arm, {0.046f, 1.49f, 0}, {0.034f, 0.05f, 0.048f});
         Pad(Swatch::Dark, forearm, {0.008f, 1.2f, -0.022f}, {0.05f, 0.062f, 0.05f});
         Use(Swatch::Dark, forearm).Cone({0, wrist + 0.085f, 0}, {0, wrist - 0.005f, 0}, 0.055f, 0.04f, sides);
@@ -177,12 +177,12 @@ private:
     void AddGlove(int hand, float wrist) {
         const int sides = ByDetail(detail_, 0, 0, 6, 12);
         const auto placed = mesh_.At({0, wrist, 0});
-        Use(Swatch::Dark, hand)
+        Use(Swatch::Primary, hand)
             .Tube(SmoothPath({{-0.01f, -0.02f, 0.025f}, {-0.035f, -0.05f, 0.05f}, {-0.055f, -0.085f, 0.04f}}, steps_),
                   {0.016f}, sides);
-        Pad(Swatch::Secondary, hand, {0.02f, -0.075f, 0}, {0.018f, 0.03f, 0.043f});
+        Pad(Swatch::Dark, hand, {0.02f, -0.075f, 0}, {0.018f, 0.03f, 0.043f});
         const auto widened = mesh_.At(Vec3(0), NoRotation, {1, 1, 1.85f});
-        Use(Swatch::Dark, hand)
+        Use(Swatch::Primary, hand)
             .Tube({{0, 0.015f, 0},
                    {0.004f, -0.045f, 0},
                    {0.006f, -0.095f, 0},

@@ -24,7 +24,7 @@ struct Shot {
     Vec2 shift;
 };
 
-const Shot MenuShot{"MenuCamera", {0.3f, 0.95f, 0}, {5, 4}, 5.6f, {0, 0}};
+const Shot MenuShot{"MenuCamera", {0.3f, 0.95f, 0}, {5, 4}, 5.5f, {0.2f, 0.06f}};
 const Shot GarageShot{"GarageCamera", {0, 0.7f, 0}, {9, -10}, 5.0f, {0, 0.1f}};
 const Shot RidersShot{"RidersCamera", SecondSpot + Vec3(0, 1.05f, 0), {3, -14}, 4.7f, {0, 0.1f}};
 const Shot ModeShot{"ModeSelectionCamera", {0, 1.2f, 0}, {3, 24}, 6.6f, {0, 0}};
@@ -85,7 +85,7 @@ Showroom BuildShowroom(Scene& scene) {
                       .ridersCamera = &AddShot(scene, RidersShot, false),
                       .modeSelectionCamera = &AddShot(scene, ModeShot, false),
                       .volume = &scene.AddObject("PostProcess").Add<PostProcessVolume>(),
-                      .normalProfile = {.contrast = 1.05f, .saturation = 1.05f, .vignette = 0.4f, .bloom = 0.3f},
+                      .normalProfile = {.contrast = 1.05f, .saturation = 1.05f, .vignette = 0.4f},
                       .modeSelectionProfile = {.exposure = 0.8f, .vignette = 0.5f, .blur = 0.8f},
                       .firstTarget = &room.AddChild("FirstSpot", FirstSpot),
                       .secondTarget = &room.AddChild("SecondSpot", SecondSpot),
