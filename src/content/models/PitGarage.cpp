@@ -187,7 +187,8 @@ Bitmap PaintBackdrop() {
             const Vec2 corner((float(column) - float(row) * kit::Slant) * Square, float(row) * Square);
             const Vec2 down(-kit::Slant * Square, Square), across(Square, 0);
             const float strength = 0.3f * InverseLerp(5, 22, float(column) + 0.7f * float(row));
-            painter.FillPolygon({corner, corner + across, corner + across + down, corner + down}, LampLight.WithAlpha(strength));
+            painter.FillPolygon({corner, corner + across, corner + across + down, corner + down},
+                                LampLight.WithAlpha(strength));
         }
     }
     painter.Text(Font::Display(), "PIT 01", {36, 110, 300, 76}, LampLight.WithAlpha(0.4f));
