@@ -46,15 +46,15 @@ private:
 
 void AddSparkFountain(SceneObject& parent, Vec3 position) {
     auto& sparks = parent.AddChild("Fountain", position, Euler(-90, 0, 0)).Add<ParticleSystem>();
-    sparks.blend = Blend::Additive;
     sparks.palette = PartyColors;
     sparks.drawDistance = 250;
     sparks.burst = 40;
-    sparks.emissionRate = 45;
+    sparks.emissionRate = 70;
     sparks.coneAngle = 12;
     sparks.lifetime = 1.6f;
     sparks.startSpeed = 15;
-    sparks.startSize = 0.35f;
+    sparks.startSize = 0.55f;
+sparks.endTint = colors::White.WithAlpha(0.6f);
     sparks.stretch = 0.07f;
     sparks.acceleration = {0, -9, 0};
 }
@@ -112,7 +112,7 @@ SceneObject& AddFinishPole(SceneObject& parent, const Circuit& circuit, const Ce
     SceneObject& fireworks = pole.AddChild("Fireworks");
     fireworks.SetActive(false);
     for (const float side : BothSides) {
-        for (const float along : {-50, 0, 50}) AddSparkFountain(fireworks, {side * circuit.ShoulderEdge(), 0, along});
+        for (const float along : {-60, -25, 25, 60}) AddSparkFountain(fireworks, {side * circuit.ShoulderEdge(), 0, along});
     }
     pole.Add<FinishCollider>().fireWorks = fireworks;
     return pole;

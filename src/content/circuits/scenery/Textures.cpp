@@ -148,7 +148,7 @@ Bitmap PaintHalo() {
 
 Bitmap PaintArrow() {
     Painter painter(128, 128, colors::White.WithAlpha(0));
-    painter.FillPolygon({{64, 4}, {124, 76}, {124, 124}, {64, 54}, {4, 124}, {4, 76}}, colors::White);
+    painter.FillPolygon({{64, 4}, {124, 88}, {124, 124}, {64, 42}, {4, 124}, {4, 88}}, colors::White.WithAlpha(0.6f));
     return painter.Take();
 }
 

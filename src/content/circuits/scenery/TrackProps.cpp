@@ -79,7 +79,7 @@ WorldSprite& AddArrow(SceneObject& parent, Quat facing) {
     object.SetRotation(facing * Euler(90, 0, 0));
     auto& arrow = object.Add<WorldSprite>();
     arrow.texture = Shared<Textures>().arrow;
-    arrow.size = {2.4f, 3.6f};
+    arrow.size = {1.6f, 3.2f};
     arrow.color = ArrowColor;
     arrow.drawDistance = 110;
     return arrow;

@@ -12,7 +12,7 @@ class WorldSprite;
 namespace kd::circuits {
 
 inline const Vec2 BoostPadSize{4.5f, 13};  // across and along
-inline constexpr Color ArrowColor = Color::Hex(0x6fe3ff, 0.55f);
+inline constexpr Color ArrowColor = Color::Hex(0x8fecff);
 /// The underside of the start gantry, from which the banners hang.
 inline constexpr float GantryClearance = 7;
 

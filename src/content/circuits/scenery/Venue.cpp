@@ -146,11 +146,11 @@ void AddStand(Site& site, const Mat4& pose, int rows, bool roofed) {
         mesh.Paint(Concrete).Extrude({{0, -Footing}, {0, FrontHeight}, {back.z, back.y}, {back.z, -Footing}},
                                      -StandLength / 2, StandLength / 2);
     }
-    mesh.Paint(accent.Scaled(0.55f)).Beam({0, FrontHeight + 0.05f, 0.1f}, back, {StandLength - 1.5f, 0.2f});
+    mesh.Paint(accent.Scaled(0.55f)).Beam({0, FrontHeight + 0.05f, 0.1f}, back, {StandLength - 0.1f, 0.2f});
     for (int row = 0; row < rows; ++row) {
         const float shade = roofed ? Lerp(0.92f, 0.62f, float(row) / float(rows)) : 0.92f;
         AddSpectators(stand, site.random, {0, FrontHeight + float(row) * Rise - 0.3f, (float(row) + 0.2f) * Tread},
-                      StandLength - 2, shade);
+                      StandLength - 1.2f, shade);
     }
     if (roofed) AddStandRoof(stand, back, site.random.Range(0, signs::SponsorCount), accent);
     site.Place(stand, seen::Far, pose);
