@@ -2,9 +2,9 @@
 #include "content/circuits/scenery/TrackProps.h"
 #include "content/models/RiderModel.h"
 #include "foundation/GameLayers.h"
-#include "platform/device/Device.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
 #include "platform/render/ParticleSystem.h"
 #include "race/FinishCollider.h"
 #include "race/PodiumHandler.h"
@@ -16,12 +16,11 @@ namespace {
 /// From the fence: the podium stands in the pit lane.
 constexpr float PodiumSetback = 10;
 constexpr float PodiumDistance = 40;
-const Vec3 PodiumEye{0, 1.75f, -6.6f};
-const Vec3 PodiumSubject{0, 1.7f, 0};
-/// The podium is framed in the part of the screen that the results leave free.
-constexpr float PodiumFieldOfView = 44;
-constexpr float PodiumWidthOfView = 71;  // degrees, at least
-constexpr float PodiumShift = -0.37f;
+const Vec3 PodiumEye{0.6f, 1.6f, -7.2f};
+const Vec3 PodiumSubject{0, 1.6f, 0};
+/// The results card covers the right of the screen.
+const Vec2 PodiumShift{-0.36f, 0};
+constexpr float PodiumFieldOfView = 38;
 
 const std::vector<Color> PartyColors{Color::Hex(0xffd23c), Color::Hex(0xff4a3d), Color::Hex(0x3cc8ff),
                                      Color::Hex(0x6dff7a), colors::White};
@@ -74,14 +73,6 @@ void AddConfetti(SceneObject& podium) {
     confetti.spin = 400;
 }
 
-void AddPodiumCamera(SceneObject& podium) {
-    const Vec2 screen = Shared<Device>().screenSize;
-    const float narrowScreenView =
-        2 * RadToDeg * std::atan(std::tan(PodiumWidthOfView / 2 * DegToRad) * screen.y / screen.x);
-    SceneObject& object = podium.AddChild("PodiumCamera", PodiumEye, LookRotation(PodiumSubject - PodiumEye));
-    AddCamera(object, std::max(PodiumFieldOfView, narrowScreenView)).shift = {PodiumShift, 0};
-}
-
 SceneObject& AddPodiumModel(SceneObject& parent, PodiumStyle style, Color accent) {
     SceneObject& model = parent.AddChild("PodiumModel");
     AddPodiumLooks(model, style, accent);
@@ -129,8 +120,12 @@ SceneObject& AddPodium(SceneObject& parent, const Circuit& circuit) {
     for (const PodiumStyle style : {PodiumStyle::Steps, PodiumStyle::Drums}) {
         handler.podiumModel.emplace_back(AddPodiumModel(place, style, circuit.plan.theme.palette.accent));
     }
-    AddPodiumCamera(place);
-    AddConfetti(place);
+    AddCamera(place.AddChild("PodiumCamera", PodiumEye, LookRotation(PodiumSubject - PodiumEye)), PodiumFieldOfView).shift = PodiumShift;
+// The ceremony is lit from the front, whatever the hour.
+Environment& stage = place.Add<SceneEnvironment>().environment;
+stage.sun.direction = place.TransformDirection({0.3f, -0.6f, 0.75f});
+stage.ambient.equator = stage.ambient.sky;
+AddConfetti(place);
     return place;
 }
 

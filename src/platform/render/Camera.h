@@ -15,7 +15,7 @@ enum class Backdrop {
 struct Lens {
     float fieldOfView = 60;  // vertical, degrees
     float nearClip = 0.3f;
-    /// What lies wholly beyond it is not drawn, and the fog ends there at the latest.
+    /// What lies wholly beyond it is not drawn, unless it is part of the horizon.
     float farClip = 1000;
     bool orthographic = false;
     float orthographicSize = 5;  // half the height of the view, metres

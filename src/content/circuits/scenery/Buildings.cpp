@@ -143,7 +143,7 @@ void BuildSettlements(Site& site) {
             if (!site.IsFree(place, building.radius)) continue;
             site.Claim(place, building.radius);
             const Quat facing = Euler(0, street + 90 * float(random.Range(0, 4)), 0);
-            site.Place(building.model, tall || built % 2 == 0 ? seen::Always : Visibility{seen::Far.distance, 1},
+            site.Place(building.model, tall || built % 3 == 0 ? seen::Always : Visibility{seen::Far.distance, 1},
                        PoseMatrix(site.terrain.Point(place) + WorldUp * 0.5f, facing));
             ++built;
         }

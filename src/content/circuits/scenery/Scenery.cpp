@@ -12,7 +12,7 @@ namespace kd::circuits {
 namespace {
 
 constexpr float NearCellSize = 170;
-constexpr float DistantCellSize = 700;
+constexpr float DistantCellSize = 450;
 
 // What is hidden costs nothing if what hides it is drawn first, and the land lies under everything.
 constexpr int RoadOrder = 1;

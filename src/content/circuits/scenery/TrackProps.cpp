@@ -51,19 +51,22 @@ SceneObject& AddFlags(SceneObject& parent, float fenceOffset, Rect print, Color 
 }
 
 void BuildPodium(MeshBuilder& mesh, PodiumStyle style, Color accent) {
-    Block(mesh.Paint(accent.Scaled(0.6f)), {0, 0, -1}, {10, 0.06f, 6});
-    Block(mesh.Paint(Color::Hex(0x1b1e25)), {0, 0, 1.7f}, {10, 5, 0.2f});
+    const MeshBuilder::Mark wall = mesh.Here();
+    Panel(mesh, {0, 3, 1.6f}, {24, 6});
+    mesh.Edit(wall, [&](Vertex& vertex) { vertex.color = vertex.position.y > 1 ? accent.Scaled(0.3f) : accent; });
+    Block(mesh.Paint(Color::Hex(0x2b2e35)), {0, 0, -1.5f}, {24, 0.06f, 6.2f});
     for (int place = 0; place < 3; ++place) {
         const Vec3 top = PodiumPlaces[place], foot{top.x, 0, 0};
-        mesh.MapTo(signs::Blank).Paint(colors::White);
+        mesh.MapTo(signs::Blank).Paint(Steel);
         if (style == PodiumStyle::Steps) Block(mesh, foot, {1.5f, top.y, 1.5f});
         if (style == PodiumStyle::Drums) mesh.Cylinder(foot, top, 0.75f, 24);
         Panel(mesh.MapTo(signs::PodiumNumber(place)), {top.x, top.y / 2 + 0.03f, -0.76f}, Vec2(0.38f));
     }
-    Panel(mesh.MapTo(signs::Sponsor(0)), {0, 3.85f, 1.58f}, {6.4f, 0.8f});
-    for (int i = 0; i < 30; ++i) {
-        const Vec3 centre{float(i % 5 - 2) * 1.95f, 0.5f + float(i / 5) * 0.52f, 1.58f};
-        Panel(mesh.MapTo(signs::Sponsor(1 + i * 2 % 9)).Paint(colors::White.Scaled(0.7f)), centre, {1.76f, 0.24f});
+    constexpr int Columns = 9, Rows = 4;
+    for (int i = 0; i < Columns * Rows; ++i) {
+        const int row = i / Columns;
+        const Vec3 centre{float(i % Columns - Columns / 2) * 2.3f + float(row % 2) * 1.15f, 0.9f + float(row) * 0.75f, 1.58f};
+        Panel(mesh.MapTo(signs::Sponsor(i * 3)).Paint(colors::White.Scaled(0.75f)), centre, {1.4f, 0.19f});
     }
 }
 
@@ -72,6 +75,15 @@ void BuildPodium(MeshBuilder& mesh, PodiumStyle style, Color accent) {
 void AddBoostPadLooks(SceneObject& pad) {
     const auto build = [](MeshBuilder& mesh) { Mat(mesh.MapTo(signs::BoostPad), {0, PaintLift, 0}, BoostPadSize); };
     AddProp(pad, build, {.shading = Shading::Unlit, .decalLayer = 1});
+
+// From the saddle the pad itself is a sliver until it is too late to steer for it.
+for (const float along : {-0.5f, 0.0f, 0.5f}) {
+    auto& beacon = pad.AddChild("Beacon", {0, 0.7f, along * BoostPadSize.y}).Add<WorldSprite>();
+    beacon.texture = Shared<Textures>().arrow;
+    beacon.size = {BoostPadSize.x * 0.8f, 1.4f};
+    beacon.color = Color::Hex(0x35e0ff);
+    beacon.drawDistance = PropDistance;
+}
 }
 
 WorldSprite& AddArrow(SceneObject& parent, Quat facing) {
@@ -114,8 +126,7 @@ SceneObject& AddFinishFlags(SceneObject& parent, float fenceOffset) {
 }
 
 void AddPodiumLooks(SceneObject& model, PodiumStyle style, Color accent) {
-    AddProp(model, [=](MeshBuilder& mesh) { BuildPodium(mesh, style, accent); },
-            {.emission = colors::White.Scaled(0.06f)});
+    AddProp(model, [=](MeshBuilder& mesh) { BuildPodium(mesh, style, accent); });
 }
 
 void AddMapLine(SceneObject& parent, const CircuitPtr& circuit) {

@@ -45,7 +45,7 @@ ShotConstants::ShotConstants(const Shot& shot, const DrawQueue& queue, float mip
     horizon = sky.horizon.Rgba();
     cloud = {sky.cloudColor.Rgb(), sky.cloudCover};
 
-    const float fogLength = std::max(std::min(fog.end, shot.lens.farClip) - fog.start, 1.0f);
+    const float fogLength = std::max(fog.end - fog.start, 1.0f);
     fogColor = {fog.color.Rgb(), Clamp01(fog.density)};
     fogRamp = {1 / fogLength, -fog.start / fogLength, 1 / SunShadows::SceneryReach,
                shot.environment.sun.shadowStrength};
