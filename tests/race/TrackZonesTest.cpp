@@ -1,3 +1,4 @@
+#include "bike/BikeInputBase.h"
 #include "content/circuits/TrackParts.h"
 #include "foundation/data/Data.h"
 #include "platform/audio/EventEmitter.h"
@@ -11,7 +12,6 @@
 #include "race/Indicators.h"
 #include "race/ManualShiftTrigger.h"
 #include "race_ui/GameplayUIDisplay.h"
-#include "bike/BikeInputBase.h"
 #include "support/BikeTest.h"
 
 namespace kd {
@@ -97,10 +97,14 @@ TEST_F(TrackZonesTest, BoostZonesAndPadsReachTheBikeInsideThem) {
     BikeControl& rider = ComputerBike();
     Move(rider, 100);
     EXPECT_TRUE(rider.isBoostZone);
-    EXPECT_FALSE(rider.BikeInput->manualShift);
-    Move(rider, 200);
+    Move(rider, 300);
     EXPECT_FALSE(rider.isBoostZone);
-    EXPECT_TRUE(rider.BikeInput->manualShift);
+
+    BikeControl& player = PlayerBike();
+    Move(player, 100);
+    EXPECT_FALSE(player.isBoostZone || player.BikeInput->manualShift);
+    Move(player, 200);
+    EXPECT_TRUE(player.BikeInput->manualShift);
 }
 
 class GameplayLevelTest : public PlayerDataTest {

@@ -2,6 +2,7 @@
 #include "content/circuits/scenery/TrackProps.h"
 #include "content/models/RiderModel.h"
 #include "foundation/GameLayers.h"
+#include "platform/device/Device.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
@@ -20,7 +21,8 @@ const Vec3 PodiumEye{0.6f, 1.6f, -7.2f};
 const Vec3 PodiumSubject{0, 1.6f, 0};
 /// The results card covers the right of the screen.
 const Vec2 PodiumShift{-0.36f, 0};
-constexpr float PodiumFieldOfView = 38;
+constexpr float PodiumFieldOfView = 40;
+constexpr float PodiumWidthOfView = 66;  // degrees, at least
 
 const std::vector<Color> PartyColors{Color::Hex(0xffd23c), Color::Hex(0xff4a3d), Color::Hex(0x3cc8ff),
                                      Color::Hex(0x6dff7a), colors::White};
@@ -53,7 +55,7 @@ void AddSparkFountain(SceneObject& parent, Vec3 position) {
     sparks.lifetime = 1.6f;
     sparks.startSpeed = 15;
     sparks.startSize = 0.55f;
-sparks.endTint = colors::White.WithAlpha(0.6f);
+    sparks.endTint = colors::White.WithAlpha(0.6f);
     sparks.stretch = 0.07f;
     sparks.acceleration = {0, -9, 0};
 }
@@ -71,6 +73,14 @@ void AddConfetti(SceneObject& podium) {
     confetti.startSize = 0.05f;
     confetti.endTint = colors::White;
     confetti.spin = 400;
+}
+
+void AddPodiumCamera(SceneObject& podium) {
+    const Vec2 screen = Shared<Device>().screenSize;
+    const float narrowScreenView =
+        2 * RadToDeg * std::atan(std::tan(PodiumWidthOfView / 2 * DegToRad) * screen.y / screen.x);
+    SceneObject& object = podium.AddChild("PodiumCamera", PodiumEye, LookRotation(PodiumSubject - PodiumEye));
+    AddCamera(object, std::max(PodiumFieldOfView, narrowScreenView)).shift = PodiumShift;
 }
 
 SceneObject& AddPodiumModel(SceneObject& parent, PodiumStyle style, Color accent) {
@@ -103,7 +113,8 @@ SceneObject& AddFinishPole(SceneObject& parent, const Circuit& circuit, const Ce
     SceneObject& fireworks = pole.AddChild("Fireworks");
     fireworks.SetActive(false);
     for (const float side : BothSides) {
-        for (const float along : {-60, -25, 25, 60}) AddSparkFountain(fireworks, {side * circuit.ShoulderEdge(), 0, along});
+        for (const float along : {-60, -25, 25, 60})
+            AddSparkFountain(fireworks, {side * circuit.ShoulderEdge(), 0, along});
     }
     pole.Add<FinishCollider>().fireWorks = fireworks;
     return pole;
@@ -120,12 +131,12 @@ SceneObject& AddPodium(SceneObject& parent, const Circuit& circuit) {
     for (const PodiumStyle style : {PodiumStyle::Steps, PodiumStyle::Drums}) {
         handler.podiumModel.emplace_back(AddPodiumModel(place, style, circuit.plan.theme.palette.accent));
     }
-    AddCamera(place.AddChild("PodiumCamera", PodiumEye, LookRotation(PodiumSubject - PodiumEye)), PodiumFieldOfView).shift = PodiumShift;
-// The ceremony is lit from the front, whatever the hour.
-Environment& stage = place.Add<SceneEnvironment>().environment;
-stage.sun.direction = place.TransformDirection({0.3f, -0.6f, 0.75f});
-stage.ambient.equator = stage.ambient.sky;
-AddConfetti(place);
+    AddPodiumCamera(place);
+    // The ceremony is lit from the front, whatever the hour.
+    Environment& stage = place.Add<SceneEnvironment>().environment;
+    stage.sun.direction = place.TransformDirection({0.3f, -0.6f, 0.75f});
+    stage.ambient.equator = stage.ambient.sky;
+    AddConfetti(place);
     return place;
 }
 

@@ -65,7 +65,8 @@ void BuildPodium(MeshBuilder& mesh, PodiumStyle style, Color accent) {
     constexpr int Columns = 9, Rows = 4;
     for (int i = 0; i < Columns * Rows; ++i) {
         const int row = i / Columns;
-        const Vec3 centre{float(i % Columns - Columns / 2) * 2.3f + float(row % 2) * 1.15f, 0.9f + float(row) * 0.75f, 1.58f};
+        const Vec3 centre{float(i % Columns - Columns / 2) * 2.3f + float(row % 2) * 1.15f, 0.9f + float(row) * 0.75f,
+                          1.58f};
         Panel(mesh.MapTo(signs::Sponsor(i * 3)).Paint(colors::White.Scaled(0.75f)), centre, {1.4f, 0.19f});
     }
 }
@@ -76,14 +77,14 @@ void AddBoostPadLooks(SceneObject& pad) {
     const auto build = [](MeshBuilder& mesh) { Mat(mesh.MapTo(signs::BoostPad), {0, PaintLift, 0}, BoostPadSize); };
     AddProp(pad, build, {.shading = Shading::Unlit, .decalLayer = 1});
 
-// From the saddle the pad itself is a sliver until it is too late to steer for it.
-for (const float along : {-0.5f, 0.0f, 0.5f}) {
-    auto& beacon = pad.AddChild("Beacon", {0, 0.7f, along * BoostPadSize.y}).Add<WorldSprite>();
-    beacon.texture = Shared<Textures>().arrow;
-    beacon.size = {BoostPadSize.x * 0.8f, 1.4f};
-    beacon.color = Color::Hex(0x35e0ff);
-    beacon.drawDistance = PropDistance;
-}
+    // From the saddle the pad itself is a sliver until it is too late to steer for it.
+    for (const float along : {-0.5f, 0.0f, 0.5f}) {
+        auto& beacon = pad.AddChild("Beacon", {0, 0.7f, along * BoostPadSize.y}).Add<WorldSprite>();
+        beacon.texture = Shared<Textures>().arrow;
+        beacon.size = {BoostPadSize.x * 0.8f, 1.4f};
+        beacon.color = Color::Hex(0x35e0ff);
+        beacon.drawDistance = PropDistance;
+    }
 }
 
 WorldSprite& AddArrow(SceneObject& parent, Quat facing) {
