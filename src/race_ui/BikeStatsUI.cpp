@@ -84,7 +84,8 @@ void BikeStatsUI::ReadBike() {
 
 void BikeStatsUI::DisplayLaps() {
     const LapSystem* laps = bikeScript->GetLapSystem();
-    if (!laps || !BikeUI.unitText || !BikeUI.lapsText) return;
+    // The bike learns its number of laps at the start.
+    if (!laps || laps->TotalLaps == 0 || !BikeUI.unitText || !BikeUI.lapsText) return;
     BikeUI.lapsText->text = GameplayUIDisplay::LapsText(laps->CurrentLaps, laps->TotalLaps, gameplayData_);
 }
 
@@ -111,7 +112,8 @@ void BikeStatsUI::ShowPosition() {
 void BikeStatsUI::ShowGear() {
     const BikeControl& bike = *bikeScript;
     const bool automatic = bike.bikeSetting.automaticGear;
-    const bool neutral = automatic ? speed <= 1 : bike.NeutralGear;
+    // Revving on the grid counts as speed, but is not reversing.
+    const bool neutral = automatic ? speed <= 1 || !bike.AllowShift : bike.NeutralGear;
     const bool forward = automatic ? gear > 0 : bike.currentGear != 0;
     BikeUI.GearText->text = neutral ? "N" : forward ? std::to_string(bike.currentGear) : "R";
     BikeUI.GearText->color = neutral ? colors::White : forward ? colors::Green : colors::Red;

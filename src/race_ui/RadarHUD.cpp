@@ -59,6 +59,8 @@ void OpponentRadarHUD::OnFrame() {
     if (delayTime > 0) return;
     delayTime = RefreshSeconds;
     if (!cameraTransform || GameStateController::Instance->GetGameState() != GameState::GAMEPLAY) return;
+    // The tutorial shows its controls before anybody has a place.
+    if (Shared<GameplayData>().Current_RaceStatus == RaceStatus::NONE) return;
 
     const Vec3 fromCamera = Object().Position() - cameraTransform->Position();
     DisplayRadarUI(glm::length(fromCamera) < activationDistance);

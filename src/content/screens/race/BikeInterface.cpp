@@ -94,7 +94,7 @@ void AddBadge(SceneObject& bike) {
         return sprite;
     };
     radar.radarBg = addSprite(0, {0.6f, 0.22f}, 0);
-    radar.radarBg->color = palette::Glass;
+    radar.radarBg->color = palette::Ink.WithAlpha(0.85f);
     radar.leftNumberRenderer = addSprite(-0.2f, Vec2(0.15f), 1);
     radar.rightNumberRenderer = addSprite(-0.085f, Vec2(0.15f), 1);
     radar.flagRenderer = addSprite(0.15f, {0.24f, 0.18f}, 1);

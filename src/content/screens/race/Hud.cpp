@@ -13,6 +13,8 @@ namespace {
 using kit::Type;
 namespace palette = kit::palette;
 
+/// Darker than the theme's glass, because hoardings pass behind it.
+constexpr Color Plate = palette::Ink.WithAlpha(0.8f);
 constexpr float Edge = 20;
 constexpr float TopRow = kit::MinControl;
 constexpr Shape Leaning{.slant = kit::Slant};
@@ -25,7 +27,7 @@ void BuildRankRow(SceneObject& object) {
     layout.spacing = 8;
     auto& row = object.Add<PlayersRankGameplay>();
     row.rankBg = object.Add<Image>();
-    row.rankBg->color = palette::Glass;
+    row.rankBg->color = Plate;
     row.rankBg->shape = Leaning;
     row.Rank = kit::Label(object, "", Type::Tag).Width(24);
     row.flagImage = kit::Flag(object).Size(26, 20);
@@ -35,13 +37,13 @@ void BuildRankRow(SceneObject& object) {
 
 void BuildRankBadge(SceneObject& object) {
     object.Add<RectTransform>().sizeDelta = Vec2(36);
-    kit::Box(object, palette::Glass, Leaning);
+    kit::Box(object, Plate, Leaning);
     object.Add<PlayerRankPositionUI>().Rank = kit::Label(object, "", Type::Tag);
 }
 
 void AddStandings(SceneObject& hud, GameplayUIDisplay& display) {
     const auto corner = kit::Column(hud, 6).At(anchor::TopLeft, Edge, -Edge).Align(anchor::TopLeft);
-    const auto plate = kit::Box(corner, palette::Glass, Leaning).Size(176, 76);
+    const auto plate = kit::Box(corner, Plate, Leaning).Size(176, 76);
     kit::Box(plate, palette::Accent, Leaning).At(anchor::Left).Width(8 + 76 * kit::Slant);
     const auto position = kit::Row(plate, 0).Padding({14, 0, 0, 0});
     display.rankCountText = kit::Label(position, "-", Type::Hero).Named("race.position");
@@ -54,13 +56,13 @@ void AddStandings(SceneObject& hud, GameplayUIDisplay& display) {
 }
 
 kit::Widget<Text> AddReadout(SceneObject& row, std::string name, std::string value) {
-    const auto plate = kit::Box(row, palette::Glass, Leaning).Size(116, TopRow);
+    const auto plate = kit::Box(row, Plate, Leaning).Size(116, TopRow);
     kit::Label(plate, std::move(name), Type::Tag).At(anchor::Top, 3, -2).Tint(palette::Muted)->fontSize = 15;
     return kit::Label(plate, std::move(value), Type::Heading).At(anchor::Bottom, -1, 3);
 }
 
 kit::Widget<MultiTouchControlButton> AddCornerButton(SceneObject& row, std::string id, std::string_view icon) {
-    const auto plate = kit::Box(row, palette::Glass, Leaning).Size(72, TopRow).Named(std::move(id));
+    const auto plate = kit::Box(row, Plate, Leaning).Size(72, TopRow).Named(std::move(id));
     kit::Box(plate, palette::Paper.WithAlpha(0.5f), {.slant = kit::Slant, .stroke = 1.5f});
     kit::Icon(plate, icon);
     return kit::Widget<MultiTouchControlButton>(plate.Object().Add<MultiTouchControlButton>());
@@ -68,9 +70,9 @@ kit::Widget<MultiTouchControlButton> AddCornerButton(SceneObject& row, std::stri
 
 void AddTopRight(SceneObject& hud, GameplayUIDisplay& display, Scene& scene) {
     const auto row = kit::Row(hud, -4).At(anchor::TopRight, -Edge, -Edge);
-    display.lapCountText = AddReadout(row, "LAP", "1").Named("race.laps");
+    display.lapCountText = AddReadout(row, "LAP", "-").Named("race.laps");
     display.timeText = AddReadout(row, "TIME", "00:00").Named("race.time");
-    AddCornerButton(row, "race.camera", "video").OnTap(display, &GameplayUIDisplay::ChangeCameraView)->keys = {Key::C};
+    AddCornerButton(row, "race.camera", "video").OnTap(display, &GameplayUIDisplay::ChangeCameraView);
     const auto pause = AddCornerButton(row, "race.pause", "pause");
     pause.OnTap(*display.gameplayUIManager, &GameplayUIManager::PauseGame)->keys = {Key::Escape, Key::P};
     // The tutorial shows this canvas during the countdown too, and resuming would cut that short.
@@ -78,14 +80,14 @@ void AddTopRight(SceneObject& hud, GameplayUIDisplay& display, Scene& scene) {
 
     if (!Data::gameSaveData.radars) return;
     constexpr Shape Disc{.radius = 1000};
-    const auto map = kit::Box(hud, palette::Ink.WithAlpha(0.5f), Disc);
+    const auto map = kit::Box(hud, palette::Glass, Disc);
     map.At(anchor::TopRight, -Edge, -(Edge + TopRow + kit::Gap)).Size(168, 168);
     kit::Picture(map, BuildMiniMap(scene), ImageFit::Stretch).Named("race.map")->shape = Disc;
     kit::Box(map, palette::Paper.WithAlpha(0.5f), {.radius = 1000, .stroke = 2});
 }
 
 void AddKnockOutTimer(SceneObject& column, GameplayUIDisplay& display) {
-    const auto plate = kit::Box(column, palette::Glass, Leaning).Size(220, 52).Hidden();
+    const auto plate = kit::Box(column, Plate, Leaning).Size(220, 52).Hidden();
     display.knockOutTimerBg = plate;
     const auto row = kit::Row(plate);
     kit::Label(row, "KNOCKOUT IN", Type::Tag).Tint(palette::Gold);

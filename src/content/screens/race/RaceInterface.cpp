@@ -50,7 +50,7 @@ void AddFlash(SceneObject& object, float seconds, std::string clipName) {
 }
 
 void AddBand(SceneObject& parent) {
-    const Color dark = kit::palette::Ink.WithAlpha(0.78f), clear = dark.WithAlpha(0);
+    const Color dark = kit::palette::Ink.WithAlpha(0.88f), clear = dark.WithAlpha(0);
     const auto piece = [&](float from, float to, Color left, Color right) {
         const auto box = kit::Box(parent, left).Floating();
         box->gradient = right;

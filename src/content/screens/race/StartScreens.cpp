@@ -77,7 +77,7 @@ void BuildCountdown(GameplayUIManager& ui) {
     const auto canvas = kit::Canvas(ui.Object(), "CountDown", kit::order::Hud + 1);
     canvas->SetEnabled(false);
     ui.CountDownPanel = canvas;
-    const auto lights = kit::Group(canvas, "lights").At(anchor::Top, 0, -36).Size(330, 112);
+    const auto lights = kit::Group(canvas, "lights").At(anchor::Top, 0, -58).Size(330, 112);
     lights.Object().Add<CanvasGroup>().alpha = 0;
     ui.CountdownFadePanel = lights.Object().Add<Animator>(CountdownFades());
 

@@ -34,7 +34,7 @@ std::string Wording(Advice advice) {
 
 kit::Widget<LineLayout> AddPrompt(SceneObject& hud, std::string title, std::string_view icon,
                                   std::function<Advice()> advice) {
-    const auto prompt = kit::Column(hud, 0).At(anchor::Top, 0, -136).Size(820, 96).Align(anchor::Center).Hidden();
+    const auto prompt = kit::Column(hud, 0).At(anchor::Top, 0, -136).Size(780, 96).Align(anchor::Center).Hidden();
     AddBand(prompt);
     const auto heading = kit::Row(prompt, 8);
     kit::Icon(heading, icon, 40, kit::palette::Accent);
