@@ -2,6 +2,7 @@
 
 #include "bike/BikerVictoryMaterialHandler.h"
 #include "bike/MenuAnimator.h"
+#include "content/models/BikeEffects.h"
 #include "content/models/RiderAnimations.h"
 #include "content/models/RiderMesh.h"
 #include "content/models/RiderSkin.h"
@@ -69,6 +70,10 @@ Template MenuRider() {
     return [](SceneObject& root) {
         root.name = "MenuRider";
         BuildRiderModel(root, ModelUse::Showroom, riderAnimations::InTheMenu());
+        // It keeps the feet on the floor where there are no real shadows.
+        SceneObject& shade = root.AddChild("Shade", {0, 0.01f, 0.03f});
+        shade.SetLocalScale({1, 1, 0.8f});
+        effects::AddBlobShadow(shade);
         auto& walker = root.Add<MenuAnimator>();
         walker.menuAnimatorController = riderAnimations::InTheMenu();
         walker.gameplayAnimatorController = riderAnimations::Riding();
