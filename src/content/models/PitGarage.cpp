@@ -44,7 +44,7 @@ Bitmap PaintWallBay() {
         const float x = place.x / size.x * LampSpacing, y = (1 - place.y / size.y) * RoomHeight;
         const auto band = [y](float low, float high) { return Clamp01(std::min(y - low, high - y) * 100 + 0.5f); };
         Color color = Lerp(Color::Hex(0x27304a), Color::Hex(0x0b0f1b), y / RoomHeight);
-        color = Lerp(color, Color::Hex(0x141824), band(-1, 0.95f));
+        color = Lerp(color, Color::Hex(0x2b3349), band(-1, 0.95f));
         color = Lerp(color, Accent.Scaled(0.72f), band(0.95f, 1.1f));
         color = Lerp(color, Color::Hex(0xaab2c4), band(1.14f, 1.17f));
         if (Repeat(y, 0.22f) < 0.018f && y > 1.25f) color = color.Scaled(0.7f);
@@ -186,13 +186,13 @@ Bitmap PaintBackdrop() {
         for (int column = row % 2; column < 20; column += 2) {
             const Vec2 corner((float(column) - float(row) * kit::Slant) * Square, float(row) * Square);
             const Vec2 down(-kit::Slant * Square, Square), across(Square, 0);
-            const float strength = 0.3f * InverseLerp(5, 22, float(column) + 0.7f * float(row));
+            const float strength = 0.2f * InverseLerp(5, 22, float(column) + 0.7f * float(row));
             painter.FillPolygon({corner, corner + across, corner + across + down, corner + down},
                                 LampLight.WithAlpha(strength));
         }
     }
-    painter.Text(Font::Display(), "PIT 01", {36, 110, 300, 76}, LampLight.WithAlpha(0.4f));
-    painter.FillPolygon({{52, 202}, {316, 202}, {313, 214}, {49, 214}}, Accent);
+    painter.Text(Font::Display(), "KNEEDOWN", {72, 128, 540, 84}, LampLight.WithAlpha(0.8f));
+    painter.FillPolygon({{100, 228}, {572, 228}, {569, 240}, {97, 240}}, Accent);
     painter.StrokePath({area.Min(), {area.width, 0}, area.Max(), {0, area.height}}, 12, kit::palette::Ink, true);
     return painter.Take();
 }

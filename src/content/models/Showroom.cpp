@@ -10,7 +10,7 @@
 namespace kd {
 namespace {
 
-const Vec3 BikeAngles{0, -122, 0};
+const Vec3 BikeAngles{0, -98, 0};
 // The walk leads towards the cameras, which the rider faces at either end of it.
 const Vec3 FirstSpot{1.45f, 0, 1.55f};
 const Vec3 SecondSpot{2.1f, 0, 0.1f};

@@ -10,7 +10,7 @@ public:
     bool isPlatform = false;
 
 private:
-    static constexpr float DegreesPerSecond = 9;
+    static constexpr float DegreesPerSecond = -8;
     static inline Ref<Turntable> Platform;
 
     void OnEnable() override {
