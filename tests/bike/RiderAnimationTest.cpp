@@ -97,7 +97,9 @@ TEST_F(RiderAnimationTest, RidersFidgetDuringTheIntroButNotInATutorial) {
     EXPECT_EQ(animator.speed, speed) << "no further pose was drawn";
 }
 
-TEST_F(RiderAnimationTest, TheMenuRiderWalksOutAndBackAndCanBeTurnedRound) {
+using MenuAnimatorTest = EngineTest;
+
+TEST_F(MenuAnimatorTest, TheRiderWalksOutAndBackAndCanBeTurnedRound) {
     const Vec3 first(0), second(0, 0, 1.2f);
     Ref<MenuAnimator> walker;
     Scenes::Register(2, "New_UI", [&](Scene& scene) {
