@@ -46,6 +46,15 @@ void AddSpawner(SceneObject& object) {
     }
 }
 
+void AddProgression(SceneObject& object) {
+    auto& progression = object.Add<AIProgressionHandler>();
+    // The first cup's riders catch up by themselves, so their own pace stays below that of the player's first bikes.
+    progression._baseSpeed = 130;
+    progression._speedGrowthRate = 0.008f;
+    // Steering that is much quicker than at first makes them flick about in the bends.
+    progression._steeringGrowthRate = 0.01f;
+}
+
 /// Clears the screen until the intro's cameras, and then the bike's, take it over.
 SceneObject& AddMainCamera(Scene& scene) {
     auto& camera = scene.AddObject("MainCamera").Add<Camera>();
@@ -58,8 +67,7 @@ SceneObject& AddMainCamera(Scene& scene) {
 
 void BuildRaceScene(Scene& scene) {
     auto& race = scene.AddObject("RaceManager").Add<RaceManager>();
-    // Steering that is much quicker than at first makes the riders flick about in the bends.
-    scene.AddObject("AIProgressionHandler").Add<AIProgressionHandler>()._steeringGrowthRate = 0.01f;
+    AddProgression(scene.AddObject("AIProgressionHandler"));
     auto& ranking = scene.AddObject("RankManager").Add<RankManager>();
     ranking.defaultColor = kit::palette::Glass;
     ranking.playerColorDark = kit::palette::Accent;

@@ -40,6 +40,8 @@ void BikeAIDriver::OnEnable() {
 void BikeAIDriver::HandleRaceStarted() {
     if (WaypointsSystem::instance) TargetObjectList = WaypointsSystem::instance->LapTrackingPoints;
     SetInitialTargets();
+    // Waiting for the rows ahead to pull away is not being stranded.
+    timeWithoutTarget_ = -RecentStartTime;
 }
 
 void BikeAIDriver::SetInitialTargets() {
