@@ -4,7 +4,8 @@ target_link_libraries(photograph-circuits PRIVATE content)
 
 # The pictures depend on what they show, not on the program, which is linked anew after any change to the game.
 file(GLOB scenery CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/circuits/*.json
-     ${CMAKE_SOURCE_DIR}/src/content/circuits/scenery/*)
+     ${CMAKE_SOURCE_DIR}/src/content/circuits/scenery/*
+     ${CMAKE_SOURCE_DIR}/src/content/circuits/CentreLine.* ${CMAKE_SOURCE_DIR}/src/content/circuits/Circuit.*)
 set(stamp ${GENERATED_DIR}/circuit-pictures/stamp)
 add_custom_command(OUTPUT ${stamp}
     DEPENDS ${scenery} ${CMAKE_SOURCE_DIR}/tools/assets/PhotographCircuits.cpp

@@ -19,13 +19,13 @@ struct HouseStyle {
 const HouseStyle& StyleOf(Building kind) {
     static const std::map<Building, HouseStyle> styles{
         {Building::Villa, {{0xe8c890, 0xdca868, 0xf0dcb8, 0xd89870}, 0xb4552e, 0.36f, 0.45f, 0.7f, {2, 3}}},
-        {Building::WhiteHouse, {{0xffffff, 0xf8f2e6}, 0xc4623a, 0.42f, 0.05f, 0.4f, {1, 2}}},
+        {Building::WhiteHouse, {{0xf0f0f0, 0xeae4d8}, 0xc4623a, 0.42f, 0.05f, 0.4f, {1, 2}}},
         {Building::Cottage, {{0xa89e8c, 0x9a6a54, 0xd8d4c8}, 0xdde4ec, 0.55f, 0.04f, 0.4f, {1, 2}}},
         {Building::Haveli, {{0xf0a088, 0xe88a70, 0xf4c08c}, 0xf8e4c4, 0, 0, 0.5f, {2, 4}}},
         {Building::Minka, {{0xeee6d4, 0x8a6848}, 0x46505c, 0.42f, 0.4f, 1.6f, {1, 2}}},
         {Building::Shack,
          {{0xffd040, 0x48b8e0, 0xf07860, 0x78d090, 0xf8f0e0, 0xf098c0}, 0xb85a38, 0.28f, 0.1f, 0.4f, {1, 3}}},
-        {Building::Block, {{0xf4f2ec, 0xdfe4ea, 0xeee0cc}, 0xb8bcc0, 0, 0, 0.2f, {7, 15}}},
+        {Building::Block, {{0xd0cec8, 0xb4c0cc, 0xd0bca0}, 0xb8bcc0, 0, 0, 0.2f, {7, 15}}},
     };
     return styles.at(kind);
 }
