@@ -12,9 +12,23 @@ namespace {
 
 constexpr float PressedBrightness = 0.8f;
 
+/// As SceneObject::Find, but it remembers which classes are a T: a held key has the whole tree placed in every frame,
+/// and most of that time would go into casts that fail.
+template <class T>
+T* Find(const SceneObject& object) {
+    static std::vector<std::pair<const std::type_info*, bool>> classes;
+    for (const auto& owned : object.Components()) {
+        Component& component = *owned;
+        auto known = std::ranges::find(classes, &typeid(component), [](const auto& entry) { return entry.first; });
+        if (known == classes.end()) known = classes.emplace(known, &typeid(component), dynamic_cast<T*>(&component));
+        if (known->second) return static_cast<T*>(&component);
+    }
+    return nullptr;
+}
+
 template <class T>
 T* FindEnabled(const SceneObject& object) {
-    T* component = object.Find<T>();
+    T* component = Find<T>(object);
     return component && component->IsEnabled() ? component : nullptr;
 }
 
@@ -27,8 +41,8 @@ std::vector<const RectTransform*> MembersOf(const SceneObject& parent) {
     std::vector<const RectTransform*> members;
     for (int i = 0; i < parent.ChildCount(); ++i) {
         const SceneObject& child = parent.Child(i);
-        const RectTransform* rect = child.IsActiveSelf() ? child.Find<RectTransform>() : nullptr;
-        if (rect && !rect->ignoreLayout && !child.Find<Canvas>()) members.push_back(rect);
+        const RectTransform* rect = child.IsActiveSelf() ? Find<RectTransform>(child) : nullptr;
+        if (rect && !rect->ignoreLayout && !Find<Canvas>(child)) members.push_back(rect);
     }
     return members;
 }
@@ -54,7 +68,7 @@ Vec2 FittedSize(const RectTransform& rect, Vec2 size, glm::bvec2 fits, float wid
     Vec2 content = size;
     if (const auto* layout = FindEnabled<Layout>(object)) {
         content = layout->Measure(ItemsOf(MembersOf(object), *layout, width), width);
-    } else if (const auto* text = object.Find<Text>()) {
+    } else if (const auto* text = Find<Text>(object)) {
         content = text->PreferredSize(width);
     }
     return glm::mix(size, content, fits);
@@ -122,7 +136,7 @@ Rect Overlap(Rect a, Rect b) {
 PlacedWidget PlaceChild(const PlacedWidget& parent, const ChildFrames& frames, SceneObject& object) {
     PlacedWidget widget = parent;
     widget.object = &object;
-    if (const auto* rect = object.Find<RectTransform>(); rect && rect->coversScreen) {
+    if (const auto* rect = Find<RectTransform>(object); rect && rect->coversScreen) {
         SetScreenArea(widget, {});
     } else if (rect) {
         const Rect frame = frames.Of(*rect);
@@ -135,7 +149,7 @@ PlacedWidget PlaceChild(const PlacedWidget& parent, const ChildFrames& frames, S
         widget.interactable &= group->interactable;
     }
     widget.control = FindEnabled<Control>(object);
-    if (FindEnabled<Mask>(object) || dynamic_cast<ScrollView*>(widget.control)) {
+    if (FindEnabled<Mask>(object) || FindEnabled<ScrollView>(object)) {
         widget.clip = widget.clip ? Overlap(*widget.clip, widget.ScreenRect()) : widget.ScreenRect();
     }
     return widget;
@@ -160,7 +174,7 @@ void Collect(PlacedWidget widget, Feedback feedback, std::vector<PlacedWidget>& 
     const ChildFrames frames(widget);
     for (int i = 0; i < object.ChildCount(); ++i) {
         SceneObject& child = object.Child(i);
-        if (child.IsActiveSelf() && !child.Find<Canvas>())
+        if (child.IsActiveSelf() && !Find<Canvas>(child))
             Collect(PlaceChild(widget, frames, child), feedback, widgets);
     }
 }
@@ -186,13 +200,15 @@ bool PlacedWidget::Contains(Vec2 pixel) const {
 }
 
 std::vector<PlacedWidget> PlaceWidgets(std::span<Canvas* const> canvases, Feedback feedback) {
+    constexpr std::size_t UsualCount = 256;
     std::vector<PlacedWidget> widgets;
+    widgets.reserve(UsualCount);
     for (const Canvas* canvas : canvases) Collect(PlaceWidget(canvas->Object()), feedback, widgets);
     return widgets;
 }
 
 PlacedWidget PlaceWidget(SceneObject& object) {
-    const Canvas* canvas = object.Find<Canvas>();
+    const Canvas* canvas = Find<Canvas>(object);
     const PlacedWidget parent = canvas || !object.Parent() ? ScreenFor(canvas) : PlaceWidget(*object.Parent());
     return PlaceChild(parent, ChildFrames(parent), object);
 }
