@@ -1,5 +1,4 @@
 #include "bike/TouchControls.h"
-
 #include "bike/spare/SteerController.h"
 #include "support/WidgetTest.h"
 

@@ -174,8 +174,7 @@ void Collect(PlacedWidget widget, Feedback feedback, std::vector<PlacedWidget>& 
     const ChildFrames frames(widget);
     for (int i = 0; i < object.ChildCount(); ++i) {
         SceneObject& child = object.Child(i);
-        if (child.IsActiveSelf() && !Find<Canvas>(child))
-            Collect(PlaceChild(widget, frames, child), feedback, widgets);
+        if (child.IsActiveSelf() && !Find<Canvas>(child)) Collect(PlaceChild(widget, frames, child), feedback, widgets);
     }
 }
 
