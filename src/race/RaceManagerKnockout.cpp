@@ -100,6 +100,8 @@ void RaceManager::EliminatePlayerOnVideo() {
 Routine RaceManager::LevelComplete() {
     Log::Info("Got inside LevelComplete: {}", Object().name);
     co_await RealSeconds(HandOverDelay);
+    // The player may have paused meanwhile, and the way to the results needs time to pass.
+    while (Time::Scale() == 0) co_await NextFrame();
     playerCounter = int(motorBikes.size());
     Log::Info("Continue::: ");
     gameplay_UIManager->LevelComplete();

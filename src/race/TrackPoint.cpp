@@ -19,6 +19,8 @@ namespace {
 constexpr float GridReach = 35;
 constexpr float WaypointReach = 1;
 constexpr float AtSegmentStart = 0.1f;
+/// A little more than the fastest bike covers between two updates.
+constexpr float WheelToWheel = 15;
 
 constexpr float WrongWaySpeed = 5;  // km/h
 /// The waypoint at which the start is out of the player's sight.
@@ -47,13 +49,21 @@ int TrackPoint::FindFinishLineWaypoint() const {
 void TrackPoint::OnFrame() {
     if (isLapCompleted || !WaypointsSystem::instance || !WaypointsSystem::instance->IsTrackingRanking) return;
     _deltaTime += Time::Delta();
-    if (_deltaTime < customUpdateDelay && !isPlayer) return;
+    if (_deltaTime < customUpdateDelay && !isPlayer && !IsCloseCall()) return;
     _deltaTime = 0;
 
     myTime = RaceManager::instance->currentTime;
     Project();
     Step();
     if (!isLapCompleted) RaceCompleted(false);
+}
+
+// Between updates a rider is ranked where they were, metres back. Beside the player that would make the position
+// flicker, and at the line it would decide the race.
+bool TrackPoint::IsCloseCall() const {
+    const bool isNearFinish = lapsCompleted == _LapSystem->TotalLaps &&
+                              activeWaypointIndex + 2 >= WaypointsSystem::instance->LastWaypointIndex();
+    return isNearFinish || GameManager::Instance->GetPlayerDistance(Object()) < WheelToWheel;
 }
 
 void TrackPoint::Project() {

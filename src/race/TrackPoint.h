@@ -69,6 +69,7 @@ private:
 
     int FindFinishLineWaypoint() const;
     bool IsOnGrid() const { return lapsCompleted == 1 && activeWaypointIndex == 0; }
+    bool IsCloseCall() const;
     void Project();
     void Step();
     void ReachWaypoint();

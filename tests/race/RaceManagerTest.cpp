@@ -109,6 +109,10 @@ TEST_F(KnockoutTest, ARevivedPlayerOutlastsTheField) {
     EXPECT_NEAR(RaceManager::instance->currentTime - stoppedAt, 5, 0.05f);
     EXPECT_FALSE(IsOut(2));
     ASSERT_TRUE(RunUntil([] { return IsOut(1); }, 11));
+    // A pause holds the hand-over to the results back, and does not strand it.
+    Tap("race.pause");
+    RunFor(5);
+    Tap("pause.resume");
     EXPECT_EQ(AwaitResults(), GameState::LEVELCOMPLETE_PODIUM);
 
     std::vector<std::pair<AcknowledgeType, int>> heard;

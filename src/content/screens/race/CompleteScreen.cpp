@@ -1,6 +1,7 @@
 #include "content/screens/race/ResultParts.h"
 #include "content/screens/race/ResultScreens.h"
 #include "content/sounds/SoundObjects.h"
+#include "foundation/data/Data.h"
 #include "race_ui/GameplayUIManager.h"
 #include "race_ui/results/CompletePanelRotatingReward.h"
 #include "race_ui/results/Leaderboard.h"
@@ -45,9 +46,10 @@ void AddButtons(SceneObject& page, LevelCompletePanel& panel, GameplayUIManager&
     const GameplayData& race = panel.gameplayData;
     // The season pass counts its title as a level, so its last race is the one before the last.
     const int races = race.TotalModeLevels - (race.gameMode == GameModes::SEASONPASS ? 1 : 0);
-    const bool hasNext = race.CurrentLevel + 1 < races;
+    const bool isLast = race.CurrentLevel + 1 >= races;
     const bool cannotLeave =
-        hasNext && (race.gameMode == GameModes::ELIMINATION || race.gameMode == GameModes::SEASONPASS);
+        !isLast && (race.gameMode == GameModes::ELIMINATION || race.gameMode == GameModes::SEASONPASS);
+    const bool hasNext = cannotLeave || (!isLast && !Data::gameSaveData.isSeasonPassEvent);
 
     const auto left = AddButtonRow(page).At(anchor::BottomLeft, Margin, Margin);
     panel.leaderboardBtn = kit::Button(left, "complete.results", "RESULTS", Style::Secondary, "format-list-numbers");

@@ -19,14 +19,15 @@ void AddOutcome(SceneObject& summary, LevelFailPanel& panel) {
     panel.levelFinishTimeText = panel.FinishTimeText =
         Label(AddLine(summary, "TIME"), "", Type::Heading).Named("fail.time");
 
-    const auto experience = AddLine(summary, "EXPERIENCE");
+    const auto experience = AddLine(summary, "XP AT STAKE");
     panel.btn2xReward = Badge(experience, "CLAIMED", palette::Good).Hidden();
     panel.xpsInLevel = Amount(experience, Currency::Xp).Named("fail.xp");
     panel.levelRewardText = Amount(AddLine(summary, "COINS"), Currency::Coins).Named("fail.coins");
 
-    const auto bonus = VideoButton(summary, "fail.xpvideo", "CLAIM XP").Size(280, MinControl);
+    const auto bonus = VideoButton(summary, "fail.xpvideo", "CLAIM XP").Size(300, MinControl);
+    bonus.Label().Object().Parent()->Get<Layout>().alignment = anchor::Left;
     panel.btn2xRewardButton = bonus;
-    panel.levelReward2xText = Label(*bonus.Label().Object().Parent(), "", Type::Heading);
+    panel.levelReward2xText = Label(bonus, "", Type::Heading).At(anchor::Right, -Margin);
     OfferVideo(bonus).Subscribe(panel, &LevelFailPanel::Set2xRewardData);
 }
 

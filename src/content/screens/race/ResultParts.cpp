@@ -82,13 +82,13 @@ void BuildRacerRow(SceneObject& root, bool withStatus) {
 void AddHeadline(SceneObject& page, ResultPanel& panel, std::string_view screen, std::string title, Color color) {
     Box(page, palette::Ink.WithAlpha(0.85f)).At(anchor::Top).Height(230).Wide()->gradient = palette::Ink.WithAlpha(0);
 
-    const auto headline = Row(page, 18).At(anchor::TopLeft, Margin + Gap, -Margin).Enters(From::Left);
+    const auto headline = Row(page, 18).At(anchor::TopLeft, Margin + Gap, -18).Enters(From::Left);
     PlayerRank& place = headline.Object().Add<DisplayPlayerRanks>().playerRanks;
-    for (Image* figure : race_screens::AddPlace(headline, place, 72).Object().FindAllInChildren<Image>()) {
+    for (Image* figure : race_screens::AddPlace(headline, place, 54).Object().FindAllInChildren<Image>()) {
         figure->color = color;
     }
     const auto label = Label(headline, std::move(title), Type::Hero).Named(Id(screen, "title"));
-    label->fontSize = 60;
+    label->fontSize = 52;
     panel.TitleObject = label;
 
     panel.CoinsAmountText =
