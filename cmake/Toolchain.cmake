@@ -32,3 +32,8 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+if(KNEEDOWN_SANITIZE)
+    add_library(sanitizer-defaults OBJECT tools/SanitizerDefaults.cpp)
+    link_libraries(sanitizer-defaults)
+endif()

@@ -1,0 +1,273 @@
+#include "platform/scene/Tween.h"
+#include "support/EngineTest.h"
+
+namespace kd {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Trace = std::vector<std::string>;
+
+/// Writes each of its callbacks into a trace.
+class Probe : public Component {
+public:
+    Probe(Trace& trace, std::string name) : trace_(trace), name_(std::move(name)) {}
+
+    Event<>* heard = nullptr;
+    std::function<void()> eachFrame;
+
+    void Note(std::string_view what) { trace_.push_back(fmt::format("{} {}", name_, what)); }
+
+    Routine Waits() {
+        co_await NextPhysicsStep();
+        Note("after step");
+        co_await EndOfFrame();
+        Note("end of frame");
+    }
+    Routine Sleep(float seconds, bool real) {
+        if (real) {
+            co_await RealSeconds(seconds);
+        } else {
+            co_await Seconds(seconds);
+        }
+        Note(real ? "real" : "scaled");
+    }
+    Routine Nested() {
+        co_await Sleep(0.5f, false);
+        co_await Failing();
+        Note("went on after the fault");
+    }
+    static Routine Failing() {
+        co_await NextFrame();
+        throw Fault("from a nested routine");
+    }
+
+private:
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override {
+        Note("enable");
+        if (heard) Listen(*heard, [this] { Note("heard"); });
+    }
+    void OnStart() override { Note("start"); }
+    void OnPhysicsStep() override { Note("step"); }
+    void OnFrame() override {
+        Note("frame");
+        if (eachFrame) eachFrame();
+    }
+    void OnLateFrame() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnAppQuit() override { Note("quit"); }
+
+    Trace& trace_;
+    std::string name_;
+};
+
+class SceneTest : public EngineTest {
+protected:
+    ~SceneTest() override { engine.reset(); }
+
+    Probe& Add(std::string name) { return NewObject(name).Add<Probe>(trace, name); }
+    Trace Take() { return std::exchange(trace, {}); }
+    /// What happened since the last look, apart from the callbacks of every frame.
+    Trace TakeEvents() {
+        std::erase_if(trace, [](const std::string& line) { return line.ends_with("frame") || line.ends_with("late") || line.ends_with("step"); });
+        return Take();
+    }
+
+    Trace trace;
+};
+
+TEST_F(SceneTest, CallbacksComeInTheDocumentedOrder) {
+    SceneObject& root = Instantiate([&](SceneObject& object) {
+        object.Add<Probe>(trace, "a");
+        object.AddChild("child").Add<Probe>(trace, "b");
+        EXPECT_THAT(trace, IsEmpty());
+    });
+    EXPECT_THAT(Take(), ElementsAre("a create", "b create", "a enable", "b enable"));
+
+    auto& first = root.Get<Probe>();
+    first.Run(first.Waits());
+    first.eachFrame = [&] { root.Destroy(); };
+    engine->RunFrame(0.025f);
+    EXPECT_THAT(Take(), ElementsAre("a start", "b start", "a step", "b step", "a after step", "a frame", "b frame", "a late",
+                                    "b late", "a end of frame", "a disable", "b disable", "a destroy", "b destroy"));
+}
+
+TEST_F(SceneTest, AnInactiveObjectSleepsUntilItIsActivated) {
+    SceneObject& root = Instantiate([&](SceneObject& object) {
+        object.AddChild("child").Add<Probe>(trace, "a").SetEnabled(false);
+        object.SetActive(false);
+    });
+    Frames(2);
+    EXPECT_THAT(Take(), IsEmpty());
+    root.SetActive(true);
+    Frames();
+    EXPECT_THAT(Take(), ElementsAre("a create"));
+    root.FindInChildren<Probe>()->SetEnabled(true);
+    Frames();
+    root.SetActive(false);
+    root.SetActive(true);
+    Frames();
+    EXPECT_THAT(TakeEvents(), ElementsAre("a enable", "a start", "a disable", "a enable"));
+}
+
+TEST_F(SceneTest, WhatAComponentOwnsEndsWithIt) {
+    Event<> event;
+    Probe& probe = Add("a");
+    const Ref<Probe> handle = probe;
+    probe.Run(probe.Sleep(0.1f, false));
+    probe.Invoke([&] { probe.Note("invoked"); }, 0.1f);
+    tween::Value(probe, 0, 1, 0.1f, [](float) {}).OnComplete([&] { probe.Note("tweened"); });
+    event.Subscribe(probe, [&] { probe.Note("heard"); });
+
+    probe.DestroyComponent();
+    EXPECT_TRUE(handle);
+    RunFor(1);
+    event.Raise();
+    EXPECT_THAT(TakeEvents(), ElementsAre("a create", "a enable", "a disable", "a destroy"));
+    EXPECT_FALSE(handle);
+    EXPECT_THROW(handle->Note("stale"), Fault);
+}
+
+TEST_F(SceneTest, AListenerMayLeaveJoinAndRaiseDuringARaise) {
+    Event<int> event;
+    Probe &a = Add("a"), &b = Add("b"), &c = Add("c");
+    Take();
+    event.Subscribe(a, [&](int depth) {
+        a.Note(std::to_string(depth));
+        if (depth > 0) return;
+        event.Unsubscribe(b);
+        event.Subscribe(c, [&](int n) { c.Note(std::to_string(n)); });
+        event.Raise(1);
+    });
+    event.Subscribe(b, [&](int) { b.Note("heard"); });
+    event.Raise(0);
+    EXPECT_THAT(Take(), ElementsAre("a 0", "a 1", "c 1"));
+}
+
+TEST_F(SceneTest, ListeningLastsExactlyWhileEnabled) {
+    Event<> event;
+    Probe& probe = Add("a");
+    probe.heard = &event;
+    for (const bool enabled : {false, true, false, true}) probe.SetEnabled(enabled);
+    EXPECT_EQ(event.ListenerCount(), 1);
+    probe.SetEnabled(false);
+    EXPECT_EQ(event.ListenerCount(), 0);
+}
+
+TEST_F(SceneTest, WaitsFollowTheirOwnClocksAndDeactivationStopsRoutinesOnly) {
+    Probe& probe = Add("a");
+    Frames();
+    Take();
+    Time::SetScale(0);
+    probe.Run(probe.Sleep(1, false));
+    probe.Run(probe.Sleep(1, true));
+    Frames(59);
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+    Frames();
+    EXPECT_THAT(TakeEvents(), ElementsAre("a real"));
+    Time::SetScale(2);
+    Frames(30);
+    EXPECT_THAT(TakeEvents(), ElementsAre("a scaled"));
+
+    int calls = 0;
+    const Task routine = probe.Run(probe.Sleep(1, false));
+    Task repeated = probe.InvokeRepeating([&] { ++calls; }, 0.5f, 0.25f);
+    probe.Object().SetActive(false);
+    RunFor(1);
+    repeated.Stop();
+    RunFor(1);
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_EQ(calls, 7);
+}
+
+TEST_F(SceneTest, AFaultIsCountedAndTheFrameGoesOn) {
+    Probe& a = Add("a");
+    Add("b");
+    a.eachFrame = [] { Ref<Probe>()->Note("never"); };
+    Frames();
+    EXPECT_THAT(Take(), ::testing::Contains("b frame"));
+    a.eachFrame = nullptr;
+
+    a.Run(a.Nested());
+    RunFor(1);
+    EXPECT_THAT(TakeEvents(), ElementsAre("a scaled"));
+    EXPECT_EQ(engine->FaultCount(), 2);
+    expectedFaults = 2;
+}
+
+TEST_F(SceneTest, ASingleLoadReplacesEverySceneButNotTheSurvivors) {
+    for (const int index : {0, 1, 2}) {
+        const std::string name = std::to_string(index);
+        Scenes::Register(index, "scene " + name, [this, name](Scene& scene) { scene.AddObject(name).Add<Probe>(trace, name); });
+    }
+    const Ref<Probe> survivor = Add("survivor");
+    survivor->Object().SurviveSceneLoads();
+    const auto load = Scenes::Load(0);
+    load->allowActivation = false;
+    Frames(5);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    load->allowActivation = true;
+    Frames();
+    EXPECT_TRUE(load->isDone);
+
+    Scenes::Load("scene 1", LoadSceneMode::Additive);
+    EXPECT_FALSE(Scenes::Load(7));
+    Frames(3);
+    EXPECT_EQ(Scenes::Active().Name(), "scene 0");
+    Take();
+
+    Scenes::Load(2);
+    Scenes::Load("scene 2");
+    Frames(10);
+    EXPECT_THAT(TakeEvents(), ElementsAre("0 disable", "1 disable", "0 destroy", "1 destroy", "2 create", "2 enable", "2 start"));
+    EXPECT_EQ(Scenes::Active().BuildIndex(), 2);
+    EXPECT_TRUE(survivor);
+}
+
+TEST_F(SceneTest, PosesFollowTheHierarchy) {
+    SceneObject& parent = NewObject("parent");
+    SceneObject& child = parent.AddChild("child", {0, 0, 1});
+    EXPECT_EQ(child.Position(), Vec3(0, 0, 1));
+    parent.SetPose({10, 0, 0}, Euler(0, 90, 0));
+    parent.SetLocalScale(Vec3(2));
+    EXPECT_LT(glm::distance(child.Position(), Vec3(12, 0, 0)), 1e-4f);
+
+    child.SetParent(nullptr);
+    EXPECT_LT(glm::distance(child.LocalPosition(), Vec3(12, 0, 0)), 1e-4f);
+    EXPECT_EQ(child.LocalScale(), Vec3(2));
+    parent.SetParent(&child);
+    EXPECT_THROW(child.SetParent(&parent), Fault);
+}
+
+TEST_F(SceneTest, TweensPlayInSequenceLoopAndEndWithTheirTarget) {
+    Probe& owner = Add("a");
+    SceneObject& box = NewObject("box");
+    int laps = 0;
+    tween::Sequence(owner)
+        .Append(tween::LocalMove(owner, box, {4, 0, 0}, 1).SetEase(Ease::Linear))
+        .Append(tween::LocalMove(owner, box, {4, 8, 0}, 1).SetEase(Ease::Linear))
+        .AppendCallback([&] { ++laps; })
+        .SetLoops(2)
+        .Unscaled();
+    Time::SetScale(0);
+    RunFor(1.5f);
+    EXPECT_LT(glm::distance(box.Position(), Vec3(4, 4, 0)), 0.01f);
+    RunFor(1);
+    EXPECT_LT(glm::distance(box.Position(), Vec3(2, 0, 0)), 0.01f);
+    RunFor(5);
+    EXPECT_EQ(box.Position(), Vec3(4, 8, 0));
+    EXPECT_EQ(laps, 2);
+
+    Time::SetScale(1);
+    const Tween swing = tween::LocalRotate(owner, box, {0, 0, -100}, 1).SetEase(Ease::Linear).SetLoops(Tween::Forever, LoopType::Yoyo);
+    RunFor(3.25f);
+    EXPECT_NEAR(box.LocalEulerAngles().z, 285, 0.1f);
+    box.Destroy();
+    Frames(2);
+    EXPECT_FALSE(swing.IsActive());
+}
+
+}  // namespace
+}  // namespace kd
