@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-foreach(package SDL2 SDL2_image glm OpenAL Freetype nlohmann_json fmt spdlog CLI11 CURL GTest)
+foreach(package SDL2 SDL2_image glm OpenAL Freetype nlohmann_json fmt spdlog CLI11 CURL OpenSSL GTest)
     find_package(${package} REQUIRED)
 endforeach()
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)

@@ -53,11 +53,11 @@ void CrossPromitionVideoAD::PrepareFullScreen() {
     waitingTxt = rewarded ? "Reward after" : "Skip after";
 }
 
-void CrossPromitionVideoAD::CalculateNextUTM() {
-    const std::array indexes{&iconVideoIndex, &bannerVideoIndex, &nativeVideoIndex, &interstitialVideoIndex,
-                             &rewardedVideoIndex};
-    Calculattions(videoType, *indexes.at(int(videoType)));
+int& CrossPromitionVideoAD::Index() {
+    return *std::array{&iconVideoIndex, &bannerVideoIndex, &nativeVideoIndex, &interstitialVideoIndex, &rewardedVideoIndex}.at(int(videoType));
 }
+
+void CrossPromitionVideoAD::CalculateNextUTM() { Calculattions(videoType, Index()); }
 
 void CrossPromitionVideoAD::Calculattions(UTM_Video_Type type, int& index) {
     isVideoReadyToPlay = false;
@@ -86,7 +86,7 @@ void CrossPromitionVideoAD::OnVideoPrepareCompleted() {
 
 // The game stands still behind a full-screen video, so one that never plays must not be waited for.
 void CrossPromitionVideoAD::OnVideoFailed(const std::string&) {
-    std::erase(UTM_Handler::GetList(videoType), video_);
+    Index() -= int(std::erase(UTM_Handler::GetList(videoType), video_));
     CalculateNextUTM();
     if (video_) return;
     if (IsFullScreen(videoType)) {

@@ -30,6 +30,7 @@ private:
     std::string TypeName() const override { return NameOf(videoType); }
 
     void PrepareFullScreen();
+    int& Index();
     void Calculattions(UTM_Video_Type type, int& index);
     void OnVideoPrepareCompleted();
     void OnVideoFailed(const std::string& error);

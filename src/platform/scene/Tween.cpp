@@ -33,6 +33,7 @@ struct TweenState {
     void Seek(double time);
     void Show(float progress);
     void Rewind();
+    void RewindSteps();
     void AddStep(float start, std::shared_ptr<TweenState> step);
 };
 
@@ -46,7 +47,7 @@ void TweenState::Seek(double time) {
     const int now = atEnd ? int(cycles) - 1 : int(cycles);
     if (now != std::exchange(cycle, now) && loopType == LoopType::Restart && !steps.empty()) {
         Show(1);
-        Rewind();
+        RewindSteps();
     }
     const auto progress = float(cycles - now);
     Show(Eased(ease, loopType == LoopType::Yoyo && now % 2 == 1 ? 1 - progress : progress));
@@ -68,8 +69,12 @@ void TweenState::Show(float progress) {
     }
 }
 
-void TweenState::Rewind() {
+void TweenState::RewindSteps() {
     for (auto step = steps.rbegin(); step != steps.rend(); ++step) step->tween->Rewind();
+}
+
+void TweenState::Rewind() {
+    RewindSteps();
     if (apply && (elapsed > 0 || finished) && IsAlive()) apply(0);
     elapsed = 0;
     finished = false;
