@@ -54,10 +54,14 @@ void CrossPromitionVideoAD::PrepareFullScreen() {
 }
 
 int& CrossPromitionVideoAD::Index() {
-    return *std::array{&iconVideoIndex, &bannerVideoIndex, &nativeVideoIndex, &interstitialVideoIndex, &rewardedVideoIndex}.at(int(videoType));
+    return *std::array{&iconVideoIndex, &bannerVideoIndex, &nativeVideoIndex, &interstitialVideoIndex,
+                       &rewardedVideoIndex}
+                .at(int(videoType));
 }
 
-void CrossPromitionVideoAD::CalculateNextUTM() { Calculattions(videoType, Index()); }
+void CrossPromitionVideoAD::CalculateNextUTM() {
+    Calculattions(videoType, Index());
+}
 
 void CrossPromitionVideoAD::Calculattions(UTM_Video_Type type, int& index) {
     isVideoReadyToPlay = false;

@@ -15,8 +15,21 @@ class WindowTest : public Journey {
 protected:
     std::vector<std::string> GameCommand(const std::string& display) const {
         // A shell, to bring the error line into the output.
-        return {"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=" + display, "sh", "-c", R"(exec "$@" 2>&1)", "sh",
-                Process::Built("kneedown"), "--data-dir", dataFolder.Path(), "--config", dataFolder / "test-config.json"};
+        return {"env",
+                "-u",
+                "WAYLAND_DISPLAY",
+                "-u",
+                "SDL_VIDEODRIVER",
+                "DISPLAY=" + display,
+                "sh",
+                "-c",
+                R"(exec "$@" 2>&1)",
+                "sh",
+                Process::Built("kneedown"),
+                "--data-dir",
+                dataFolder.Path(),
+                "--config",
+                dataFolder / "test-config.json"};
     }
 
     static std::string Xdotool(const std::string& display, std::vector<std::string> words) {
@@ -46,7 +59,8 @@ TEST_F(WindowTest, AnswersARealClickAfterAResizeAndQuitsOnASignal) {
     Do("run 1");
     const auto widgets = Widgets();
     const auto [x, y, width, height] = std::ranges::find(widgets, "consent.accept", &SeenWidget::id)->rect;
-    const std::vector<std::string> click{"mousemove", std::to_string(x + width / 2), std::to_string(y + height / 2), "click", "1"};
+    const std::vector<std::string> click{"mousemove", std::to_string(x + width / 2), std::to_string(y + height / 2),
+                                         "click", "1"};
     Quit();
 
     Process server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"});

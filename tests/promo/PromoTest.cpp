@@ -29,12 +29,19 @@ protected:
 
     Variables Item(std::string type, std::string title = "Promo", std::string file = "") {
         if (file.empty()) file = server.Url(type.ends_with("video") ? "/video" : "/image");
-        return {.id = ++lastId, .title = title, .file = file, .link = "Com.Maker.Other", .type = type, .screen = {"garage"}, .duration = 2};
+        return {.id = ++lastId,
+                .title = title,
+                .file = file,
+                .link = "Com.Maker.Other",
+                .type = type,
+                .screen = {"garage"},
+                .duration = 2};
     }
 
     void Start(const std::string& address, const std::string& certificate) {
         Configure(fmt::format(R"({{"net.caFile": "{}", "promo": {{"server": "{}", "tokens": ["1|Unused", "{}"],
-            "account": 1, "debugLog": true, "storePage": "https://store.test/details"}}}})", certificate, address, Token));
+            "account": 1, "debugLog": true, "storePage": "https://store.test/details"}}}})",
+                              certificate, address, Token));
         StartServices();
         Handler().memoryInfoFile = dataFolder / "meminfo";
     }
@@ -70,7 +77,8 @@ TEST_F(PromoTest, AsksForTheListWithItsTokenAndSendsThatNowhereElse) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].method + " " + requests[0].path, "POST /api/getAds");
     EXPECT_EQ(requests[0].authorization, std::string("Bearer ") + Token);
-    EXPECT_THAT(requests[0].form, ElementsAre(Pair("header", "0"), Pair("is_video", "1"), Pair("package", "example.kneedown"), Pair("utm_format", "1")));
+    EXPECT_THAT(requests[0].form, ElementsAre(Pair("header", "0"), Pair("is_video", "1"),
+                                              Pair("package", "example.kneedown"), Pair("utm_format", "1")));
     EXPECT_EQ(requests[1].authorization, "");
     EXPECT_EQ(Logged("Secret") + Reported("Secret"), 0);
 
@@ -121,15 +129,18 @@ TEST_F(PromoTest, HostileItemsAreSkippedAndTheChainGoesOn) {
     Variables otherScreen = Item("icon");
     otherScreen.screen = {"Garage"};
 
-    Fetch({Item("icon", "a", server.Url("/missing")), Item("icon", "b", server.Url("/text")), Item("icon", "c", server.Url("/huge")),
-           Item("icon", "d", localFile), Item("icon", "e", server.Url("/redirect")), Item("iconvideo", "f", localFile), otherScreen,
-           Item("iconvideo", "../../escape"), Item("icon", "sound"), Item("hologram"), Item("icon", "after the unknown type")});
+    Fetch({Item("icon", "a", server.Url("/missing")), Item("icon", "b", server.Url("/text")),
+           Item("icon", "c", server.Url("/huge")), Item("icon", "d", localFile),
+           Item("icon", "e", server.Url("/redirect")), Item("iconvideo", "f", localFile), otherScreen,
+           Item("iconvideo", "../../escape"), Item("icon", "sound"), Item("hologram"),
+           Item("icon", "after the unknown type")});
 
     EXPECT_EQ(Reported(R"("Analytics","event":"UTM_TextureRequest_Error")"), 5);
     ASSERT_EQ(UTM_Handler::iconList.size(), 1u);
     EXPECT_EQ(UTM_Handler::iconList[0]->title, "sound");
     ASSERT_EQ(UTM_Handler::iconVideoList.size(), 1u);
-    EXPECT_EQ(std::filesystem::canonical(UTM_Handler::iconVideoList[0]->videoPath).parent_path(), canonical(dataFolder / "UTM_Videos"));
+    EXPECT_EQ(std::filesystem::canonical(UTM_Handler::iconVideoList[0]->videoPath).parent_path(),
+              canonical(dataFolder / "UTM_Videos"));
 }
 
 TEST_F(PromoTest, LowMemoryStopsTheRequestAndLowStorageTheVideos) {
@@ -161,8 +172,9 @@ TEST_F(PromoTest, ImagesTakeTurnsInTheirSlotsAndOpenTheStoreWithAReferrer) {
         OpenSlot(type);
         Tap("garage.promo");
     }
-    EXPECT_THAT(openedLinks, ElementsAre("https://store.test/details?id=com.maker.other&referrer=utm_source%3DKneedown_ICON_garage",
-                                         "https://maker.test/ab?x=1&referrer=utm_source%3DKneedown_SMART_BANNER_garage"));
+    EXPECT_THAT(openedLinks,
+                ElementsAre("https://store.test/details?id=com.maker.other&referrer=utm_source%3DKneedown_ICON_garage",
+                            "https://maker.test/ab?x=1&referrer=utm_source%3DKneedown_SMART_BANNER_garage"));
 }
 
 TEST_F(PromoTest, ASlotWaitsFourSecondsForItsPromo) {
@@ -181,8 +193,8 @@ TEST_F(PromoTest, ASlotWaitsFourSecondsForItsPromo) {
 
 TEST_F(PromoTest, SmallVideosWinOverImagesAndPlayOneAfterAnother) {
     server.Serve("/playlist", {"ffconcat version 1.0\nfile 'First_ID(2)_.MP4'\n"});
-    Fetch({Item("icon"), Item("iconvideo", "First"), Item("iconvideo", "Playlist", server.Url("/playlist")), Item("iconvideo", "Last"),
-           Item("bannervideo"), Item("nativevideo")});
+    Fetch({Item("icon"), Item("iconvideo", "First"), Item("iconvideo", "Playlist", server.Url("/playlist")),
+           Item("iconvideo", "Last"), Item("bannervideo"), Item("nativevideo")});
     const SceneObject& slot = OpenSlot(UTM_Generic_Type::ICON);
     EXPECT_LT(Shown(slot).r, 20);
     RunFor(1);
@@ -192,7 +204,8 @@ TEST_F(PromoTest, SmallVideosWinOverImagesAndPlayOneAfterAnother) {
     EXPECT_EQ(Reported("Last_garage_ICON_VIDEO"), 1);
     EXPECT_LT(Shown(slot).r, 80);
 
-    for (const auto type : {UTM_Generic_Type::BANNER, UTM_Generic_Type::NATIVE}) EXPECT_TRUE(OpenSlot(type).Get<VideoPlayer>().IsPlaying());
+    for (const auto type : {UTM_Generic_Type::BANNER, UTM_Generic_Type::NATIVE})
+        EXPECT_TRUE(OpenSlot(type).Get<VideoPlayer>().IsPlaying());
 }
 
 TEST_F(PromoTest, AFullScreenPromoStopsTheGameUntilItMayBeClosed) {

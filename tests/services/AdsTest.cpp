@@ -163,7 +163,8 @@ TEST_F(AdsTest, TheBannerTakesItsOwnSpaceAndEveryImpressionIsReportedOnce) {
 
     helper.ShowBannerAd();
     Frames(2);
-    EXPECT_EQ(Shared<Ui>().screenInset.bottom, Scenes::FindObject("ad.banner")->Get<RectTransform>().ScreenRect().height);
+    EXPECT_EQ(Shared<Ui>().screenInset.bottom,
+              Scenes::FindObject("ad.banner")->Get<RectTransform>().ScreenRect().height);
     EXPECT_EQ(Reported(R"("ad_unit_name":"test-banner","ad_format":"Banner","value":0.0,"currency":"USD")"), 1);
     EXPECT_EQ(Reported("ad_revenue"), 0);
 

@@ -119,7 +119,8 @@ TEST_F(CountryLookupTest, StoresOnlyASoundAnswerAndThenNeverAsksAgain) {
         LoopbackServer server(false);
         server.Serve("/ip", c.echo);
         server.Serve("/geo/203.0.113.9/json/", c.lookup);
-        Configure(fmt::format(R"({{"geo": {{"echoUrl": "{}", "lookupUrl": "{}"}}}})", server.Url("/ip"), server.Url("/geo/")));
+        Configure(fmt::format(R"({{"geo": {{"echoUrl": "{}", "lookupUrl": "{}"}}}})", server.Url("/ip"),
+                              server.Url("/geo/")));
         StartServices();
         RunFor(1);
         EXPECT_EQ(server.Requests().size(), c.requests);

@@ -21,7 +21,8 @@ std::unique_ptr<httplib::Server> SecureServer(const std::filesystem::path& certi
     X509_NAME* name = X509_get_subject_name(x509);
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("loopback"), -1, -1, 0);
     X509_set_issuer_name(x509, name);
-    const Owned<X509_EXTENSION> address(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1"), X509_EXTENSION_free);
+    const Owned<X509_EXTENSION> address(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1"),
+                                        X509_EXTENSION_free);
     X509_add_ext(x509, address.get(), -1);
     X509_sign(x509, key.get(), EVP_sha256());
 
@@ -45,7 +46,8 @@ struct LoopbackServer::Running {
         Request& seen = requests.emplace_back(request.method, request.path, request.get_header_value("Authorization"));
         for (const auto& [name, part] : request.files) seen.form[name] = part.content;
 
-        const Answer answer = answers.contains(request.path) ? answers[request.path] : Answer{"<html>Not found</html>", 404};
+        const Answer answer =
+            answers.contains(request.path) ? answers[request.path] : Answer{"<html>Not found</html>", 404};
         response.status = answer.status;
         response.set_content(answer.body, "application/octet-stream");
         if (!answer.location.empty()) response.set_header("Location", answer.location);
@@ -57,7 +59,8 @@ LoopbackServer::LoopbackServer(bool tls) : running_(std::make_unique<Running>())
     auto& server = running_->server = tls ? SecureServer(Certificate()) : std::make_unique<httplib::Server>();
     const auto handler = std::bind_front(&Running::Handle, running_.get());
     server->Get(".*", handler).Post(".*", handler).set_keep_alive_max_count(1);
-    running_->base = (tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(server->bind_to_any_port("127.0.0.1"));
+    running_->base =
+        (tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(server->bind_to_any_port("127.0.0.1"));
     running_->thread = std::thread(&httplib::Server::listen_after_bind, server.get());
     while (!server->is_running()) std::this_thread::yield();
 }
@@ -67,7 +70,9 @@ LoopbackServer::~LoopbackServer() {
     running_->thread.join();
 }
 
-std::string LoopbackServer::Url(const std::string& path) const { return running_->base + path; }
+std::string LoopbackServer::Url(const std::string& path) const {
+    return running_->base + path;
+}
 
 void LoopbackServer::Serve(const std::string& path, Answer answer) {
     const std::scoped_lock lock(running_->mutex);

@@ -82,7 +82,9 @@ TEST(Json, AnErrorNamesTheFileAndTheKey) {
         {std::string(100000, '['), "cart.json: nested too deeply"},
     };
     for (const auto& [text, message] : cases) {
-        const auto read = [&json = text] { FromJson<Cart>(JsonValue::Parse(json, "cart.json", JsonValue::UnknownKeys::Refuse)); };
+        const auto read = [&json = text] {
+            FromJson<Cart>(JsonValue::Parse(json, "cart.json", JsonValue::UnknownKeys::Refuse));
+        };
         EXPECT_THAT(read, ThrowsMessage<DataError>(HasSubstr(message)));
     }
 }

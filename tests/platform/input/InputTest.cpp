@@ -1,5 +1,4 @@
 #include "platform/input/Input.h"
-
 #include "support/EngineTest.h"
 
 namespace kd {

@@ -71,7 +71,9 @@ protected:
     Trace Take() { return std::exchange(trace, {}); }
     /// What happened since the last look, apart from the callbacks of every frame.
     Trace TakeEvents() {
-        std::erase_if(trace, [](const std::string& line) { return line.ends_with("frame") || line.ends_with("late") || line.ends_with("step"); });
+        std::erase_if(trace, [](const std::string& line) {
+            return line.ends_with("frame") || line.ends_with("late") || line.ends_with("step");
+        });
         return Take();
     }
 
@@ -90,8 +92,9 @@ TEST_F(SceneTest, CallbacksComeInTheDocumentedOrder) {
     first.Run(first.Waits());
     first.eachFrame = [&] { root.Destroy(); };
     engine->RunFrame(0.025f);
-    EXPECT_THAT(Take(), ElementsAre("a start", "b start", "a step", "b step", "a after step", "a frame", "b frame", "a late",
-                                    "b late", "a end of frame", "a disable", "b disable", "a destroy", "b destroy"));
+    EXPECT_THAT(Take(),
+                ElementsAre("a start", "b start", "a step", "b step", "a after step", "a frame", "b frame", "a late",
+                            "b late", "a end of frame", "a disable", "b disable", "a destroy", "b destroy"));
 }
 
 TEST_F(SceneTest, AnInactiveObjectSleepsUntilItIsActivated) {
@@ -200,7 +203,8 @@ TEST_F(SceneTest, AFaultIsCountedAndTheFrameGoesOn) {
 TEST_F(SceneTest, ASingleLoadReplacesEverySceneButNotTheSurvivors) {
     for (const int index : {0, 1, 2}) {
         const std::string name = std::to_string(index);
-        Scenes::Register(index, "scene " + name, [this, name](Scene& scene) { scene.AddObject(name).Add<Probe>(trace, name); });
+        Scenes::Register(index, "scene " + name,
+                         [this, name](Scene& scene) { scene.AddObject(name).Add<Probe>(trace, name); });
     }
     const Ref<Probe> survivor = Add("survivor");
     survivor->Object().SurviveSceneLoads();
@@ -221,7 +225,8 @@ TEST_F(SceneTest, ASingleLoadReplacesEverySceneButNotTheSurvivors) {
     Scenes::Load(2);
     Scenes::Load("scene 2");
     Frames(10);
-    EXPECT_THAT(TakeEvents(), ElementsAre("0 disable", "1 disable", "0 destroy", "1 destroy", "2 create", "2 enable", "2 start"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("0 disable", "1 disable", "0 destroy", "1 destroy", "2 create", "2 enable", "2 start"));
     EXPECT_EQ(Scenes::Active().BuildIndex(), 2);
     EXPECT_TRUE(survivor);
 }
@@ -261,7 +266,8 @@ TEST_F(SceneTest, TweensPlayInSequenceLoopAndEndWithTheirTarget) {
     EXPECT_EQ(laps, 2);
 
     Time::SetScale(1);
-    const Tween swing = tween::LocalRotate(owner, box, {0, 0, -100}, 1).SetEase(Ease::Linear).SetLoops(Tween::Forever, LoopType::Yoyo);
+    const Tween swing =
+        tween::LocalRotate(owner, box, {0, 0, -100}, 1).SetEase(Ease::Linear).SetLoops(Tween::Forever, LoopType::Yoyo);
     RunFor(3.25f);
     EXPECT_NEAR(box.LocalEulerAngles().z, 285, 0.1f);
     box.Destroy();
