@@ -69,7 +69,7 @@ void BuildBarriers(Site& site) {
         }
         ++index;
     }
-    site.Place(walls, seen::Far);
+    site.Place(walls, seen::Middle);
     site.Place(fences, seen::Fine);
 }
 

@@ -124,7 +124,7 @@ void BuildFields(Site& site) {
                 site.Claim(at(x.Middle(), z.Middle()), PlotSize * 0.6f);
         }
     }
-    site.Place(crops, seen::Far);
+    site.Place(crops, seen::Middle);
 }
 
 }  // namespace kd::circuits

@@ -162,7 +162,7 @@ private:
 
 void BuildRoad(Site& site) {
     RoadBuilder road(site);
-    site.Place(road.Surfaces(), seen::Far);
+    site.Place(road.Surfaces(), seen::Middle);
     site.Place(road.SkidMarks(site.random), seen::Close);
 }
 

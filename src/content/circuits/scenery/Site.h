@@ -47,6 +47,7 @@ namespace seen {
 /// The land and its landmarks, whatever the camera's far clip.
 inline constexpr Visibility Always;
 inline constexpr Visibility Far{1000};
+inline constexpr Visibility Middle{560};
 inline constexpr Visibility Near{320};
 inline constexpr Visibility Close{110};
 // Left out on the lowest quality.
