@@ -23,8 +23,10 @@ constexpr float BlinkInterval = 0.05f;
 constexpr float BlinkCost = 0.25f;
 
 // A crash throws the rider up, in m/s, and knocks the bike over, in radians a second.
-constexpr float ThrowSpeed = 2.5f;
+constexpr float ThrowSpeed = 3.5f;
 constexpr float ToppleSpin = 3;
+/// The share of the bike's speed that the rider keeps, small enough to tumble within sight of the camera.
+constexpr float ThrowCarry = 0.45f;
 
 std::optional<RaycastHit> GroundBelow(Vec3 place) {
     return Shared<Physics>().Raycast(place + WorldUp * GroundSearch, -WorldUp, 2 * GroundSearch, {Layer::Default});
@@ -89,11 +91,10 @@ void BikeRagdollHandler::CrashBike() {
     if (!bike.isAIPlayer) Shared<OnBikeCrashed>().InvokeEvent();
 }
 
-/// The rider flies on at the bike's speed, and the bike falls the way that it was leaning.
+/// The rider flies on, and the bike falls the way that it was leaning.
 void BikeRagdollHandler::ThrowRider() {
     RigidBody& bike = BikeScript->GetRigidbody();
-    const Vec3 flight = myBike->Forward() * glm::length(bike.velocity);
-    for (const Limb& limb : limbs_) limb.body->velocity = flight + WorldUp * ThrowSpeed;
+    for (const Limb& limb : limbs_) limb.body->velocity = bike.velocity * ThrowCarry + WorldUp * ThrowSpeed;
     bike.freezeRotation.z = false;
     bike.angularVelocity += myBike->Forward() * (Sign(BikeScript->MotorRotation) * ToppleSpin);
 }

@@ -46,7 +46,7 @@ TEST_P(FullGridJourney, TwelveRidersFinishTwoLapsInsideTheFences) {
         for (const Racer& racer : racers) {
             const circuits::RoadPlace place = circuit->line.Nearest(circuits::OnMap(racer.position));
             ASSERT_LT(std::abs(place.offset), circuit->FenceOffset() + 0.5f) << ToJson(racer);
-            ASSERT_NEAR(racer.position.y, circuit->line.Height(place.distance) + 1, 3) << ToJson(racer);
+            ASSERT_GT(racer.position.y, circuit->line.Height(place.distance) - 1) << ToJson(racer);
         }
     }
 

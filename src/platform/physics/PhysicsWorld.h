@@ -61,6 +61,7 @@ private:
     void ReassembleBodies();
     void Connect(Joint& joint);
     void Disconnect(Joint& joint);
+    void PreventTunnelling(BodyState& body) const;
     void FollowMovedShapes();
     void ReportCollisions();
     void ReportOverlaps(const ColliderShape& shape);

@@ -53,7 +53,10 @@ void PhysicsWorld::Step(Vec3 gravity, float dt) {
     }
     bullet_.stepSimulation(dt, 0);
     for (BodyState* body : live_) {
-        if (body->dynamic) body->ReadFromBullet();
+        if (body->dynamic) {
+            PreventTunnelling(*body);
+            body->ReadFromBullet();
+        }
         body->PlaceSolids();
     }
     FollowMovedShapes();
@@ -66,6 +69,21 @@ void PhysicsWorld::Step(Vec3 gravity, float dt) {
         if (shape->body) ReportOverlaps(*shape);
     }
     contacts_.Deliver();
+}
+
+/// A mesh has no inside, so a body whose middle gets through it in one step would be pushed out on the far side.
+/// Such a body keeps only its motion along the surface. One that stands on its wheels is in no danger.
+void PhysicsWorld::PreventTunnelling(BodyState& body) const {
+    if (body.solids.empty() || std::ranges::any_of(body.wheels, &WheelCollider::IsGrounded)) return;
+    const Vec3 from = body.WorldCenterOfMass();
+    btVector3& to = body.bullet.getWorldTransform().getOrigin();
+    const Vec3 travel = FromBullet(to) - from;
+    const float distance = glm::length(travel);
+    if (distance < TouchDistance) return;
+    const auto hit = RaycastScenery(from, travel / distance, distance + TouchDistance, LayersTouching(body.layer));
+    if (!hit) return;
+    to = ToBullet(from + ProjectOnPlane(travel, hit->normal));
+    body.bullet.setLinearVelocity(ToBullet(ProjectOnPlane(FromBullet(body.bullet.getLinearVelocity()), hit->normal)));
 }
 
 void PhysicsWorld::FollowMovedShapes() {

@@ -86,6 +86,17 @@ TEST_F(PhysicsTest, AFallingBodyHitsTheGroundOnceAndRestsOnIt) {
     EXPECT_THAT(WitnessOf(ball).seen, ElementsAre("hit ground", "left ground"));
 }
 
+TEST_F(PhysicsTest, AFastBodyDoesNotGetThroughAMesh) {
+    Ground();
+    for (const float height : {2.0f, 2.5f, 3.0f, 3.5f}) {
+        RigidBody& ball = Ball({height * 10, height, 0}, {0, -100, 5});
+        ball.useGravity = true;
+        RunFor(1);
+        EXPECT_NEAR(ball.Position().y, 0.5f, 0.1f) << height;
+        EXPECT_GT(ball.Position().z, 1) << height;
+    }
+}
+
 TEST_F(PhysicsTest, TriggersReportInTheOrderOfEnablingWithExitsFirst) {
     Box("far", {0, 0, 7}, Vec3(2), true);
     Box("b", {0.1f, 0, 4}, Vec3(2), true).Add<Witness>();
