@@ -12,12 +12,12 @@ namespace {
 
 /// About twice the size at which it is shown, which smooths its edges.
 constexpr int PictureSize = 320;
-constexpr float Reach = 170;  // metres from the middle to an edge
+constexpr float Reach = 140;  // metres from the middle to an edge
 constexpr float LookAhead = 40;
 constexpr float CameraHeight = 400;
 
-constexpr float PlayerRadius = 19;
-constexpr float OpponentRadius = 11;
+constexpr float PlayerRadius = 16;
+constexpr float OpponentRadius = 8.5f;
 constexpr Color PlayerColor = Color::Hex(0xffd21e);
 constexpr Color OpponentColor = Color::Hex(0xff4a3c);
 

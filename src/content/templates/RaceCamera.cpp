@@ -20,13 +20,13 @@ ParticleSystem& AddSpeedStreaks(SceneObject& camera) {
     streaks.playOnEnable = false;
     streaks.worldSpace = false;
     streaks.maxParticles = 32;
-    streaks.emissionRate = 70;
+    streaks.emissionRate = 100;
     streaks.ringRadius = 4.2f;
     streaks.boxSize = {3, 1, 3};
     streaks.coneAngle = 0;
     streaks.lifetime = 0.25f;
     streaks.startSpeed = 0;
-    streaks.startSize = 0.03f;
+    streaks.startSize = 0.04f;
     streaks.startColor = colors::White.WithAlpha(0.45f);
     streaks.fadeIn = 0.35f;
     streaks.endTint = colors::White;
@@ -53,7 +53,7 @@ void BuildRaceCamera(SceneObject& object) {
     // Low over the road, which makes it rush by, and with the rider under the horizon, clear of the way ahead.
     auto& chase = object.Add<BikeCamera>();
     chase.Angle = 7;
-    chase.PositionOffset.y = 0.5f;
+    chase.PositionOffset.y = 0.8f;
     chase._speedParticles = AddSpeedStreaks(object);
     chase._ui_camera = AddEffectsCamera(object);
     camera.fieldOfView = chase.baseFieldOfView;

@@ -46,11 +46,14 @@ auto& CopyOf(Copies& copies, const Original& original) {
 
 /// Gives the unpainted pixels the picture's mean colour, or filtering would draw a dark rim round every shape.
 std::vector<Color32> WithoutDarkRims(std::vector<Color32> pixels) {
-    glm::u64vec4 sum(0);
-    for (const Color32 p : pixels) sum += glm::u64vec4(p.r * p.a, p.g * p.a, p.b * p.a, p.a);
-    if (sum.a == 0) return pixels;
-    const glm::u64vec4 mean = sum / sum.a;
-    std::ranges::replace(pixels, Color32(colors::Clear), Color32(mean.r, mean.g, mean.b, 0));
+    constexpr std::size_t SampleStep = 13;
+    Vec4 sum(0);
+    for (std::size_t i = 0; i < pixels.size(); i += SampleStep) {
+        const Color color = pixels[i].ToColor();
+        sum += Vec4(color.Rgb(), 1) * color.a;
+    }
+    const Vec3 mean = sum.a > 0 ? Vec3(sum) / sum.a : Vec3(0);
+    std::ranges::replace(pixels, Color32(colors::Clear), Color32(Color{mean.r, mean.g, mean.b, 0}));
     return pixels;
 }
 

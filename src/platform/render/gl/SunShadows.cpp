@@ -15,6 +15,8 @@ struct Layout {
 
 constexpr int MovingTexels[] = {512, 1024, 1536};
 constexpr float MovingHeightRange = 40;
+/// An outline needs less detail than a surface, so casters change to their simpler meshes sooner.
+constexpr float CasterDistanceScale = 0.55f;
 /// How far the eye may go before the scenery's map is drawn again.
 constexpr float SceneryDrift = 80;
 constexpr Layout SceneryLayout{2048, 2 * (SunShadows::SceneryReach + SceneryDrift), 250};
@@ -37,6 +39,7 @@ void DrawCasters(Gpu& gpu, ShadowMap& map, View view, Pass pass) {
     view.pass = pass;
     view.worldToClip = map.worldToClip;
     view.farClip = INFINITY;
+    view.distanceScale *= CasterDistanceScale;
     const DrawQueue queue(view, Shared<Stage>().drawables);
     map.inUse = !queue.Solid().empty();
     if (!map.inUse) return;
