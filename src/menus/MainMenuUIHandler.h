@@ -22,6 +22,7 @@ class SettingScreen;
 class ShopScreen;
 class SoundsDisplayScreen;
 class TopBarScreen;
+class UIBase;
 class UpgradePanelScreen;
 class VirtualCamera;
 
@@ -101,6 +102,8 @@ public:
     void OpenLicenseUpgrdationPanel();
     void OpenQuitPanel();
     void OpenseasonPassRace();
+    /// Leaves for the race that a screen has prepared.
+    void LaunchRace(UIBase& from);
 
     /// Goes where the current state and `lastState` lead.
     void Back();

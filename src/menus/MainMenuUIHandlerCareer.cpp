@@ -1,15 +1,35 @@
 #include "menus/MainMenuUIHandler.h"
+#include "platform/ui/Canvas.h"
+#include "progression/LevelSelectionScreen.h"
+#include "progression/ModeSelectionScreen.h"
+#include "progression/TrophyCabinetScreen.h"
 
 namespace kd {
 
-void MainMenuUIHandler::SelectCurrentMode() {}
+void MainMenuUIHandler::SelectCurrentMode() {
+    panelsType.modesScreen->SelectNewMode(int(gameplayData.gameMode));
+}
 
-void MainMenuUIHandler::SelectOlderCareerMode() {}
+void MainMenuUIHandler::SelectOlderCareerMode() {
+    panelsType.modesScreen->SelectMode(int(Modes::CAREER));
+}
 
-void MainMenuUIHandler::PlayFirstLevel() {}
+void MainMenuUIHandler::PlayFirstLevel() {
+    panelsType.levelsScreen->PlayLevel(0);
+}
 
-void MainMenuUIHandler::InitializeTrophies() {}
+void MainMenuUIHandler::InitializeTrophies() {
+    TrophyCabinet->Object().Get<TrophyCabinetScreen>().InitializeTrophies();
+}
 
-void MainMenuUIHandler::OpenseasonPassRace() {}
+void MainMenuUIHandler::OpenseasonPassRace() {
+    panelsType.modesScreen->PlaySeasonPassRace();
+}
+
+void MainMenuUIHandler::LaunchRace(UIBase& from) {
+    OpenLoadingPanel();
+    from.LoadScene(Scene_Type::Tarmix_Gameplay, 0);
+    PlayLevelStartOnLoadingSound();
+}
 
 }  // namespace kd

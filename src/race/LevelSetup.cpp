@@ -2,7 +2,9 @@
 
 #include "foundation/data/GameplayData.h"
 #include "foundation/data/LevelTables.h"
+#include "foundation/data/ModeTables.h"
 #include "race/GameObjectives.h"
+#include "services/AnalyticsManager.h"
 
 namespace kd {
 namespace {
@@ -18,6 +20,20 @@ GameplayData& SetUpTimedLevel(const Table& table, int index) {
     race.StartLap = level.LapStartPosition;
     race.MaxRaceTime = level.time;
     race.tournamentPassesReward = table.tournamentPasses;
+    return race;
+}
+
+/// There is no racing at night.
+GameplayData& SetUpSingleRace(const RandomLevelsData& table) {
+    auto& race = Shared<GameplayData>();
+    race.TotalModeLevels = 1;
+    race.CurrentLevel = race.tournamentPassesReward = 0;
+    race.StartLap = race.MaxRaceTime = 0;
+    race.LevelReward = race.coinsReward = table.LevelCompleteReward;
+    race.CurrentTrackDirection = table.trackDirection();
+    do {
+        race.CurrentTrackData.light = table.light();
+    } while (race.CurrentTrackData.light == LightType::NIGHT);
     return race;
 }
 
@@ -87,8 +103,62 @@ void SetUpDuel(int trackCount, const LevelObjectives& objectives) {
     race.MaxRaceTime = 0;
     race.NumberOfOpponents = 1;
     race.PositionToAchive = 1;
-    race.LevelReward = race.coinsReward = 0;
+    race.LevelReward = race.coinsReward = race.tournamentPassesReward = 0;
     SetObjectives(objectives);
+}
+
+LevelObjectives DuelObjectives() {
+    const Objective duel{.Title = "Duel", .Description = "DUEL", .SuccessValue = 1, .Type = ObjectiveType::DuelRace};
+    return {std::make_shared<LevelObjective>(duel)};
+}
+
+void SetUpKnockout() {
+    const auto& table = Shared<KnockOutLevelData>();
+    GameplayData& race = SetUpSingleRace(table);
+    race.CurrentTrack = table.trackNumber();
+    race.CurrentTrackData.weather = table.weather();
+    race.CurrentTrackData.LevelDifficulty = table.difficulty();
+    race.NumberOfOpponents = table.numberOfOpponents();
+    race.TotalLaps = table.numberOfLaps();
+    race.PositionToAchive = table.Position;
+    race.MaxRaceTime = table.knockOutTime();
+    race.EliminateCounterPerTime = 1;
+    SetObjectives(table.knockOutdata.at(0).levelObjectives);
+}
+
+void SetUpQuickRace() {
+    const auto& table = Shared<QuickRaceLevelData>();
+    GameplayData& race = SetUpSingleRace(table);
+    race.CurrentTrack = table.TrackNumbers();
+    Weather& weather = race.CurrentTrackData.weather;
+    do {
+        weather = Shared<KnockOutLevelData>().weather();
+    } while (weather == Weather::SPRING || weather == Weather::AUTUMN);
+    race.NumberOfOpponents = 1;
+    race.TotalLaps = table.numberOfLaps();
+    race.PositionToAchive = 1;
+    SetObjectives(DuelObjectives());
+}
+
+void SetUpOlderLevel(const CarrierData& level) {
+    auto& race = Shared<GameplayData>();
+    race.TotalLaps = level.NumberOfLaps;
+    race.StartLap = level.LapStartPosition;
+    race.PositionToAchive = level.Position;
+    race.MaxRaceTime = 0;
+    race.CurrentTrackData = level.CurrentTrackData;
+    race.CurrentTrackDirection = level.trackDirection;
+    race.CurrentTrack = level.TrackNumber();
+    race.NumberOfOpponents = level.NumberOfOpponents;
+}
+
+void SelectOlderMode() {
+    auto& game = Shared<GameData>();
+    const Modes mode = Shared<GameplayData>().CurrentMode;
+    for (const auto& entry : game.ModeStatsList) {
+        if (entry->CurrentMode == mode) game.CurrentModeStats = entry;
+    }
+    AnalyticsManager::LogCustomEventToAll(NameOf(mode) + "_ModeClicked");
 }
 
 }  // namespace kd

@@ -7,6 +7,7 @@
 
 namespace kd {
 
+struct CarrierData;
 struct levelData;
 
 /// Knockout, championship, elimination and season pass: the races that belong to no cup.
@@ -28,5 +29,16 @@ void SetUpChampionshipLevel(int index);
 
 /// A one-lap duel of the season pass, on a track drawn from the first `trackCount`.
 void SetUpDuel(int trackCount, const LevelObjectives& objectives);
+/// To be home before the one opponent.
+LevelObjectives DuelObjectives();
+
+// The single races, which draw their track and conditions. Each is level 0 of its mode.
+void SetUpKnockout();
+void SetUpQuickRace();
+
+/// A level of the older mode list's tables, which name no objectives.
+void SetUpOlderLevel(const CarrierData& level);
+/// Makes GameplayData's mode of the older list the selected one, and reports it.
+void SelectOlderMode();
 
 }  // namespace kd

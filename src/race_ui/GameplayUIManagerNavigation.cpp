@@ -180,16 +180,8 @@ void GameplayUIManager::SeasonPassNextLevel() {
 
 void GameplayUIManager::CarrierlevelData() {
     const auto& levels = Shared<CarrierLevelsData>().LevelData;
-    const CarrierData& level = levels.at(gamePlayData.CurrentLevel);
+    SetUpOlderLevel(levels.at(gamePlayData.CurrentLevel));
     gamePlayData.TotalModeLevels = int(levels.size());
-    gamePlayData.TotalLaps = level.NumberOfLaps;
-    gamePlayData.StartLap = level.LapStartPosition;
-    gamePlayData.PositionToAchive = level.Position;
-    gamePlayData.MaxRaceTime = 0;
-    gamePlayData.CurrentTrackData = level.CurrentTrackData;
-    gamePlayData.CurrentTrackDirection = level.trackDirection;
-    gamePlayData.CurrentTrack = level.TrackNumber();
-    gamePlayData.NumberOfOpponents = level.NumberOfOpponents;
     Log::Info("carrier gamePlayData.NumberOfOpponents : {}", gamePlayData.NumberOfOpponents);
 }
 
