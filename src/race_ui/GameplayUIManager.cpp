@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "presentation/audio/GameplayAudioManager.h"
+#include "progression/LicenseUpgradationScreen.h"
 #include "race/GameManager.h"
 #include "race/LevelSetup.h"
 #include "race/RaceManager.h"
@@ -180,6 +181,14 @@ void GameplayUIManager::LevelFailed() {
     ChangeGameState(GameState::LEVELFAIL);
     GameManager::Instance->levelFail = true;
     SendEvent(fmt::format("{}_LevelFailed_{}", gamePlayData.CurrentMode, gamePlayData.CurrentLevel));
+}
+
+void GameplayUIManager::ShowLicenseUpgrade() {
+    if (gamePlayData.CurrentTrophieCup.Trophies != 0 || gameData.currentCup == CategoryClass::World) return;
+    auto& licence = LicenseUpgradePanel->Object().Get<LicenseUpgradationScreen>();
+    licence.ShowLicenseUpgradtionPopup(Data::gameSaveData.licenseCategory);
+    licence.Enable(true);
+    LicenseUpgradePanel->SetEnabled(true);
 }
 
 Routine GameplayUIManager::StartOutroCinematics(float seconds) {

@@ -106,6 +106,20 @@ Widget<kd::Button> IconButton(SceneObject& parent, std::string id, std::string_v
     return button.Size(68, MinControl);
 }
 
+Widget<kd::Button> PlayButton(SceneObject& parent, std::string id, std::string label) {
+    const auto button = BlankButton(parent, std::move(id), Style::Primary);
+    button->keys = {Key::Enter};
+    Icon(button, "flag-checkered", 44);
+    Label(button, std::move(label), Type::Title);
+    return Widget<kd::Button>(*button);
+}
+
+Widget<Image> FuelPrice(SceneObject& button) {
+    const auto patch = Box(button, palette::Ink, Leaning).At(anchor::TopRight, 4, 14).Size(58, 26);
+    Amount(patch, Currency::Fuel, "1", Type::Tag);
+    return patch;
+}
+
 Widget<kd::Button> VideoButton(SceneObject& parent, std::string id, std::string label) {
     return Button(parent, std::move(id), std::move(label), Style::Video, "play-box-outline");
 }

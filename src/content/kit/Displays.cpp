@@ -4,7 +4,7 @@
 namespace kd::kit {
 namespace {
 
-constexpr float CardChamfer = 18;
+constexpr float CardChamfer = CardShape.chamfer;
 
 struct TypeFace {
     float size;
@@ -89,6 +89,15 @@ Widget<Image> Picture(SceneObject& parent, Sprite sprite, ImageFit fit) {
     picture->sprite = std::move(sprite);
     picture->fit = fit;
     return picture;
+}
+
+Widget<Image> Photo(SceneObject& card, Sprite sprite) {
+    const auto photo = Picture(card, std::move(sprite));
+    photo->shape = CardShape;
+    const auto shade = Box(card, palette::Ink.WithAlpha(0), CardShape);
+    shade->gradient = palette::Ink.WithAlpha(0.95f);
+    shade.Rect().anchorMax.y = 0.6f;
+    return photo;
 }
 
 Widget<Image> Backdrop(SceneObject& parent) {

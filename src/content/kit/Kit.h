@@ -47,12 +47,15 @@ Widget<Text> Paragraph(SceneObject& parent, std::string text, Type type = Type::
 // These fill their parent until they are given a size.
 
 Widget<Image> Box(SceneObject& parent, Color color, Shape shape = {});
+inline constexpr Shape CardShape{.chamfer = 18};
 /// A dark chamfered panel with a shadow.
 Widget<Image> Card(SceneObject& parent);
 /// An accent border for the chosen card: show and hide it.
 Widget<Image> Highlight(SceneObject& card, Color color = palette::Accent);
 /// Cover crops a photograph; Contain shows the whole of a cut-out.
 Widget<Image> Picture(SceneObject& parent, Sprite sprite = {}, ImageFit fit = ImageFit::Cover);
+/// A photograph that fills a card, and darkens towards its foot for a caption.
+Widget<Image> Photo(SceneObject& card, Sprite sprite);
 /// The whole screen, opaque, with the theme's stripes.
 Widget<Image> Backdrop(SceneObject& parent);
 /// The whole screen, darkened; nothing behind it can be touched.
@@ -97,6 +100,10 @@ Widget<kd::Button> Button(SceneObject& parent, std::string id, std::string label
 /// 64x56.
 Widget<kd::Button> IconButton(SceneObject& parent, std::string id, std::string_view icon,
                               Style style = Style::Secondary);
+/// The large button that starts a race. Enter works it too.
+Widget<kd::Button> PlayButton(SceneObject& parent, std::string id, std::string label);
+/// A tag on a button's corner: it costs one fuel.
+Widget<Image> FuelPrice(SceneObject& button);
 Widget<kd::Button> VideoButton(SceneObject& parent, std::string id, std::string label);
 /// Its Label() is the price; `verb` goes before it.
 Widget<kd::Button> PriceButton(SceneObject& parent, std::string id, std::string price,

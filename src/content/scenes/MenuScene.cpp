@@ -2,6 +2,7 @@
 
 #include "content/models/Showroom.h"
 #include "content/screens/Logo.h"
+#include "content/screens/menu/CareerScreens.h"
 #include "content/screens/menu/MenuScreens.h"
 #include "content/sounds/SoundObjects.h"
 #include "menus/MainMenuUIHandler.h"
@@ -44,6 +45,13 @@ void BuildMenuScene(Scene& scene) {
     AddShopScreen(menu);
     AddFuelPopUp(menu);
     AddDailyRewardsScreen(menu);
+
+    AddModeSelection(menu);
+    AddCareerLevels(menu);
+    AddChampionshipLevels(menu);
+    AddBracket(menu);
+    AddLicencePopUp(menu);
+    AddTrophyCabinet(menu);
 
     AddSettingsHub(menu);
     AddSoundsDisplayPage(menu);

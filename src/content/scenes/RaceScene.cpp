@@ -2,6 +2,7 @@
 
 #include "content/kit/Theme.h"
 #include "content/screens/menu/MenuScreens.h"
+#include "content/screens/menu/CareerScreens.h"
 #include "content/screens/race/RaceInterface.h"
 #include "content/screens/race/ResultScreens.h"
 #include "content/sounds/SoundObjects.h"
@@ -79,6 +80,8 @@ void BuildRaceScene(Scene& scene) {
     BuildFinishBanner(ui);
     BuildCompleteScreen(ui);
     BuildFailScreen(ui);
+    AddBracket(ui);
+    AddLicencePopUp(ui);
     AddFuelPopUp(ui);
 
     // Last, since a tutorial skips the intro: the others must hear of CUTSCENE before this answers it with GAMEPLAY.

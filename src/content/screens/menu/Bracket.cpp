@@ -47,7 +47,7 @@ void AddRound(SceneObject& row, SeasonPassScreen& screen, char group, int round)
     const auto column = Column(row, 0).Flex();
     Label(column, RoundNames[round], Type::Tag).Height(HeadingHeight).Tint(palette::Muted);
     for (int i = 0; i < count; ++i) {
-        const auto ground = Picture(kit::Group(column).Flex(), screen.teamState.open, ImageFit::Stretch);
+        const auto ground = kit::Picture(kit::Group(column).Flex(), screen.teamState.open, ImageFit::Stretch);
         ground.Height(54).Wide()->shape = {.chamfer = 10};
         Box(ground, palette::Line, {.chamfer = 10, .stroke = 1.5f});
         const auto name = Label(ground, "", Type::Tag).Fill(Edges::Sides(10));
@@ -64,7 +64,7 @@ void AddTitlePlace(SceneObject& row, SeasonPassScreen& screen) {
         Box(place, palette::Gold.WithAlpha(0.35f), {.radius = 1000, .blur = 90}).Size(210, 210).Hidden();
     screen.finalChampionImage->Get<RectTransform>().anchoredPosition.y = 110;
     const CategoryClass cup = std::max(screen.gameData.currentCup, CategoryClass::Rookie);
-    Picture(place, TrophyPicture(cup), ImageFit::Contain).At(anchor::Center, 0, 124).Size(180, 180);
+    kit::Picture(place, TrophyPicture(cup), ImageFit::Contain).At(anchor::Center, 0, 124).Size(180, 180);
 
     const auto plate = Box(place, palette::Ink, {.chamfer = 10}).Height(64).Wide();
     Box(plate, palette::Gold, {.chamfer = 10, .stroke = 2.5f});
@@ -76,7 +76,7 @@ void AddTitlePlace(SceneObject& row, SeasonPassScreen& screen) {
 void AddFooter(SceneObject& page, SeasonPassScreen& screen) {
     const auto footer = Row(page).Height(FooterHeight);
     const auto circuit = Row(Card(footer).Flex(), 18).Padding({8, 8, 24, 8});
-    const auto picture = Picture(circuit).Width(156).Tall();
+    const auto picture = kit::Picture(circuit).Width(156).Tall();
     picture->shape = {.chamfer = 13};
     screen.trackImage = picture;
 

@@ -47,8 +47,8 @@ TrophyCabinetScreen::TrophiesContent AddTrophySlot(SceneObject& row, CategoryCla
 
     const auto won = kit::Group(niche, "trophy"), locked = kit::Group(niche, "locked");
     Box(won, palette::Gold.WithAlpha(0.22f), {.radius = 1000, .blur = 70}).Size(130, 200);
-    Picture(won, TrophyPicture(cup), ImageFit::Contain).Size(290, 290);
-    Picture(locked, TrophyPicture(cup), ImageFit::Contain).Size(290, 290).Tint(palette::Ink.WithAlpha(0.85f));
+    kit::Picture(won, TrophyPicture(cup), ImageFit::Contain).Size(290, 290);
+    kit::Picture(locked, TrophyPicture(cup), ImageFit::Contain).Size(290, 290).Tint(palette::Ink.WithAlpha(0.85f));
     Icon(locked, "lock", 48, palette::Muted);
 
     Label(card, ToUpper(NameOf(cup)) + " CUP", Type::Heading);

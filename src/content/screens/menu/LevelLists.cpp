@@ -37,7 +37,7 @@ void AddCircuitCard(SceneObject& row, LevelList& list) {
     list.levelStatsImages.trackImage = Photo(card, {});
 
     const auto map = Box(card, palette::Glass, Tile).At(anchor::TopRight, -14, -14).Size(150, 150);
-    list.levelStatsImages.outlineImage = Picture(map, {}, ImageFit::Contain).Fill(Edges::All(8));
+    list.levelStatsImages.outlineImage = kit::Picture(map, {}, ImageFit::Contain).Fill(Edges::All(8));
 
     const auto caption = Column(card, 4).At(anchor::Bottom, 0, 16).Wide(24).Align(anchor::BottomLeft);
     texts.cityNameTxt = Badge(caption, "").Named("levels.city");
@@ -96,7 +96,7 @@ Widget<RectTransform> AddPage(MainMenuUIHandler& menu, List& list, std::string t
 
 Widget<kd::Button> AddLevelButton(SceneObject& row, LevelList& list, std::string label) {
     const auto button = TapArea(row, fmt::format("levels.level{}", list.levelsButtons.size())).Size(60, 70);
-    const auto ground = Picture(button, list.requiredSprites.completeLevelSprite, ImageFit::Stretch);
+    const auto ground = kit::Picture(button, list.requiredSprites.completeLevelSprite, ImageFit::Stretch);
     ground->shape = Tile;
     Label(button, std::move(label), Type::Heading).Fill({0, 2, 0, 24});
     const auto mark = [&](std::string_view icon, Color color) {
@@ -108,7 +108,7 @@ Widget<kd::Button> AddLevelButton(SceneObject& row, LevelList& list, std::string
 
 /// A trophy, a name, and the row for the buttons, which it gives.
 Widget<LineLayout> AddSeries(SceneObject& card, CategoryClass trophy, std::string name, std::string note) {
-    Picture(card, TrophyPicture(trophy), ImageFit::Contain).At(anchor::Left, 4).Size(124, 124);
+    kit::Picture(card, TrophyPicture(trophy), ImageFit::Contain).At(anchor::Left, 4).Size(124, 124);
     const auto column = Column(card, 10).Padding({128, 8, 24, 10});
     const auto heading = Row(column).Height(32);
     Label(heading, std::move(name), Type::Heading).Flex().Align(anchor::Left);

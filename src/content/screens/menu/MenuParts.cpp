@@ -45,8 +45,8 @@ Widget<kd::Button> Tab(SceneObject& parent, std::string id, std::string label, s
     return tab;
 }
 
-Sprite AccentGround() {
-    return Texture::FromBitmap(Bitmap(1, 1, palette::Accent), FlatTexture);
+Sprite Ground(Color color) {
+    return Texture::FromBitmap(Bitmap(1, 1, color), FlatTexture);
 }
 
 void AddLeaderboardButtons(SceneObject& row, const std::string& screen, MainMenuUIHandler& menu) {

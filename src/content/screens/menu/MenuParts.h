@@ -45,7 +45,9 @@ std::vector<Ref<Toggle>> Choices(SceneObject& parent, std::string_view id, const
 /// A tab whose look its screen sets through `parts`. The ground of the selected one is AccentGround.
 Widget<kd::Button> Tab(SceneObject& parent, std::string id, std::string label, std::string_view icon,
                        TabHeading& parts);
-Sprite AccentGround();
+/// A plain colour, for a screen that switches looks by sprites.
+Sprite Ground(Color color);
+inline Sprite AccentGround() { return Ground(palette::Accent); }
 
 /// "<screen>.xp" and "<screen>.distance".
 void AddLeaderboardButtons(SceneObject& row, const std::string& screen, MainMenuUIHandler& menu);

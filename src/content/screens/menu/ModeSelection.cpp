@@ -118,7 +118,7 @@ void AddModes(ModeSelectionScreen& screen, SceneObject& cards, SceneObject& foot
 
     const ModeButtons& career = add(cards, GameModes::CAMPAIGN, Career);
     SceneObject& hero = career.modeBtn->Object();
-    Picture(hero, BikePicture(20), ImageFit::Contain).At(anchor::Bottom, 0, 50).Height(210).Wide(6);
+    kit::Picture(hero, BikePicture(20), ImageFit::Contain).At(anchor::Bottom, 0, 50).Height(210).Wide(6);
     AddTerm(career, "A RACE", Currency::Fuel, 1);
 
     const auto rest = Column(cards, 16).Flex(2.9f);

@@ -67,13 +67,13 @@ void AddButtons(SceneObject& page, LevelCompletePanel& panel, GameplayUIManager&
 
     const auto restart = IconButton(row, "complete.restart", "replay").Size(84, 64);
     panel.RestartButton = restart.OnTap(ui, &GameplayUIManager::RestartGame);
-    panel.fuelIcons.push_back(AddFuelCost(restart));
+    panel.fuelIcons.push_back(FuelPrice(restart));
 
     const auto next =
         kit::Button(row, "complete.next", hasNext ? "NEXT RACE" : "DONE", Style::Primary, "flag-checkered");
     next.Width(250)->keys = {Key::Enter};
     panel.MainMenuBtn = next;
-    if (hasNext) panel.fuelIcons.push_back(AddFuelCost(next));
+    if (hasNext) panel.fuelIcons.push_back(FuelPrice(next));
 
     const auto hint = Badge(menu, "YOUR CAREER STARTS HERE", palette::Gold).At(anchor::TopRight, 0, 40).Hidden();
     panel.tutorialObjects.push_back({{.stepObjectActive = {hint}, .stepObjectDeactive = {garage, restart}}});

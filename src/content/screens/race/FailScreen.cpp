@@ -53,7 +53,7 @@ void AddButtons(SceneObject& page, LevelFailPanel& panel, GameplayUIManager& ui)
 
     const auto restart = kit::Button(row, "fail.restart", "TRY AGAIN", Style::Primary, "replay").Width(250);
     restart.OnTap(ui, &GameplayUIManager::RestartGame)->keys = {Key::Enter};
-    AddFuelCost(restart);
+    FuelPrice(restart);
 }
 
 void AddRaceTable(LevelFailPanel& panel) {

@@ -103,7 +103,7 @@ void BuildPause(GameplayUIManager& ui) {
         .Flex()
         .OnTap(ui, &GameplayUIManager::GoToMainMenu);
     const auto restart = kit::Button(buttons, "pause.restart", "RESTART", kit::Style::Secondary, "replay");
-    panel.fuelIcon = results::AddFuelCost(restart.Flex().OnTap(ui, &GameplayUIManager::RestartGame));
+    panel.fuelIcon = kit::FuelPrice(restart.Flex().OnTap(ui, &GameplayUIManager::RestartGame));
     const auto resume = kit::Button(buttons, "pause.resume", "RESUME", kit::Style::Primary, "play");
     resume.Flex(1.3f).OnTap(ui, &GameplayUIManager::ResumeGame)->keys = {Key::Escape, Key::P, Key::Enter};
 

@@ -147,12 +147,6 @@ Widget<LineLayout> AddButtonRow(SceneObject& page) {
     return Row(page, 8).At(anchor::BottomRight, -Margin, Margin).Height(ButtonRowHeight).Enters(From::Bottom, 0.25f);
 }
 
-Ref<SceneObject> AddFuelCost(const Widget<kd::Button>& button) {
-    const auto patch = Box(button, palette::Ink, {.slant = Slant}).At(anchor::TopRight, 4, 14).Size(58, 26);
-    Amount(patch, Currency::Fuel, "1", Type::Tag);
-    return patch;
-}
-
 TableDialogParts AddTableDialog(ResultPanel& panel) {
     const DialogParts dialog = Dialog(panel.Object(), "results", "", 616);
     panel.screenLeaderboard = dialog.root.Hidden();

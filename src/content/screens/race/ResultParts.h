@@ -35,8 +35,6 @@ Event<>& OfferVideo(const kit::Widget<Button>& button);
 
 /// The row along the bottom right.
 kit::Widget<LineLayout> AddButtonRow(SceneObject& page);
-/// Marks a button that costs fuel.
-Ref<SceneObject> AddFuelCost(const kit::Widget<Button>& button);
 
 struct TableDialogParts {
     kit::DialogParts dialog;
