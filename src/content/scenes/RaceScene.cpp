@@ -1,8 +1,8 @@
 #include "content/scenes/RaceScene.h"
 
 #include "content/kit/Theme.h"
-#include "content/screens/menu/MenuScreens.h"
 #include "content/screens/menu/CareerScreens.h"
+#include "content/screens/menu/MenuScreens.h"
 #include "content/screens/race/RaceInterface.h"
 #include "content/screens/race/ResultScreens.h"
 #include "content/sounds/SoundObjects.h"

@@ -36,7 +36,8 @@ void AddLicence(SceneObject& parent, LicenseUpgradationScreen& screen, float bad
 
     screen.licenseFiller = Bar(column, palette::Gold).Wide();
     const auto count = Row(column);
-    screen.cupNameText = Label(count, "", Type::Tag).Flex().Align(anchor::Left).Tint(palette::Muted).Named("licence.cup");
+    screen.cupNameText =
+        Label(count, "", Type::Tag).Flex().Align(anchor::Left).Tint(palette::Muted).Named("licence.cup");
     screen.progressText = Label(count, "", Type::Tag).Named("licence.progress");
 }
 
@@ -80,7 +81,7 @@ void AddLicencePopUp(MainMenuUIHandler& menu) {
     Paragraph(dialog.body, "Win all ten races of the cup, and then its Season Pass, to move up.", Type::Caption);
 
     kit::Button(dialog.buttons, "licence.back", "OK", Style::Secondary).OnTap(menu, &MainMenuUIHandler::Back);
-    screen.enableSeasonPass = kit::Button(dialog.buttons, "licence.seasonpass", "SEASON PASS", Style::Gold, "tournament")
+    screen.enableSeasonPass = kit::Button(dialog.buttons, "licence.seasonpass", "SEASON PASS", Style::Gold, "sitemap")
                                   .Width(280)
                                   .OnTap(menu, &MainMenuUIHandler::OpenseasonPassRace);
 }

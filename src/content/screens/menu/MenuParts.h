@@ -47,7 +47,9 @@ Widget<kd::Button> Tab(SceneObject& parent, std::string id, std::string label, s
                        TabHeading& parts);
 /// A plain colour, for a screen that switches looks by sprites.
 Sprite Ground(Color color);
-inline Sprite AccentGround() { return Ground(palette::Accent); }
+inline Sprite AccentGround() {
+    return Ground(palette::Accent);
+}
 
 /// "<screen>.xp" and "<screen>.distance".
 void AddLeaderboardButtons(SceneObject& row, const std::string& screen, MainMenuUIHandler& menu);

@@ -34,7 +34,7 @@ constexpr ModeLook
                 "Three races in a row. The slowest go home after each; the final pays the prize."},
     Championship{"championship", "CHAMPIONSHIP", "trophy", TrackNames::Dubai,
                  "Four rounds for points against the same seven riders. Opens with the Amateur Cup."},
-    SeasonPass{"seasonpass", "SEASON PASS", "tournament", TrackNames::SouthKorea,
+    SeasonPass{"seasonpass", "SEASON PASS", "sitemap", TrackNames::SouthKorea,
                "Three duels to the title. The champion moves up to the next cup."},
     Practice{"practice", "PRACTICE", "road-variant", {}, "Coming soon."},
     Leaderboard{"leaderboard", "LEADERBOARD", "chart-bar", {}, "Coming soon."};
@@ -42,7 +42,9 @@ constexpr ModeLook
 
 /// Makes the chosen card's arrows beckon.
 void AddBeckoning(SceneObject& card, SceneObject& arrows) {
-    const auto drive = [&arrows](SceneObject&, float time) { arrows.SetLocalPosition({4 * std::sin(2 * Pi * time), 0, 0}); };
+    const auto drive = [&arrows](SceneObject&, float time) {
+        arrows.SetLocalPosition({4 * std::sin(2 * Pi * time), 0, 0});
+    };
     auto& loop = card.Add<UIBase>();
     loop.PanelUIState = GameState::ANIMATION_LOOP;
     loop.Animated = true;
@@ -61,7 +63,10 @@ ModeButtons AddMode(SceneObject& parent, SceneObject& footer, const ModeLook& lo
     const auto caption = Row(card, 8).Height(MinControl).Padding(Edges::Sides(16)).Align(anchor::Left);
     caption.At(look.picture ? anchor::Bottom : anchor::Center).Wide();
     Icon(caption, look.icon, 30, look.picture ? palette::Gold : palette::Muted);
-    Label(caption, look.name, Type::Heading).Flex().Align(anchor::Left).Tint(look.picture ? palette::Paper : palette::Muted);
+    Label(caption, look.name, Type::Heading)
+        .Flex()
+        .Align(anchor::Left)
+        .Tint(look.picture ? palette::Paper : palette::Muted);
     mode.animatingObject = Icon(caption, "chevron-double-right", 30, palette::Accent).Hidden();
     AddBeckoning(card, *mode.animatingObject);
 
@@ -153,7 +158,9 @@ void AddModeSelection(MainMenuUIHandler& menu) {
     const auto cards = Row(page, 16).Flex();
     const auto footer = Row(page).Height(FooterHeight);
     AddModes(screen, cards, Card(footer).Flex());
-    PlayButton(footer, "modes.play", "PLAY").Size(300, FooterHeight).OnTap(screen, &ModeSelectionScreen::PlayChosenMode);
+    PlayButton(footer, "modes.play", "PLAY")
+        .Size(300, FooterHeight)
+        .OnTap(screen, &ModeSelectionScreen::PlayChosenMode);
 
     screen.comingSoonText = Notice(canvas, "Coming soon");
     screen.notEnoughPasses = Notice(canvas, "");
