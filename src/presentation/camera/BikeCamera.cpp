@@ -116,7 +116,8 @@ void BikeCamera::SetParticleSpeed() {
 void BikeCamera::Place() {
     SceneObject& self = Object();
     if (bikeScript->crash) {
-        self.LookAt(BikerMan->Position());
+        // At the root bone: the rider's own object stays where they fell off, while the body slides on.
+        self.LookAt(targetPlayerRootBone->Position());
     } else if (IsChaseView()) {
         Chase();
     } else if (!customTrackCameraViewsEnabled) {

@@ -96,10 +96,11 @@ TEST_F(BikeCameraTest, StandsAndWatchesACrashThenFollowsAgain) {
     Frames();
     const Vec3 before = Eye();
     bike->crash = true;
-    body.SetPosition({130, 1, 70});
+    const Vec3 rider{130, 1, 70};
+    body.FindChild("Hips")->SetPosition(rider);
     RunFor(1);
     EXPECT_EQ(Eye(), before);
-    EXPECT_LT(Angle(chase->Object().Forward(), body.Position() - before), 0.1f);
+    EXPECT_LT(Angle(chase->Object().Forward(), rider - before), 0.1f);
     bike->crash = false;
     RunFor(2);
     EXPECT_NEAR(MetresBehind(), 6.42f, 0.2f);
