@@ -11,12 +11,13 @@ namespace kd {
 /// Pours pieces into the chunks of their cells.
 class StaticBatch::Merger {
 public:
-    Merger(std::vector<Chunk>& chunks, float cellSize) : chunks_(chunks), cellSize_(cellSize) {}
+    Merger(std::vector<Chunk>& chunks, float cellSize) : chunks_(chunks), leastCellSize_(cellSize) {}
 
     void Merge(const StaticPiece& piece) {
         if (!piece.mesh || !piece.material || piece.mesh->Box().IsEmpty()) return;
         // All the levels of a small piece go to one cell, so that exactly one of them shows.
         const Bounds box = Transformed(piece.mesh->Box(), piece.pose);
+        cellSize_ = CellSizeFor(piece, box);
         const bool small = std::max(box.Size().x, box.Size().z) <= cellSize_;
         const auto home = small ? std::optional(box.Center()) : std::nullopt;
 
@@ -29,11 +30,23 @@ public:
     }
 
 private:
-    using Key = std::tuple<int, int, const Material*, float, float, bool>;
+    using Key = std::tuple<float, int, int, const Material*, float, float, bool>;
+
+    /// A wide, coarse piece such as the far land is cut into larger cells: a draw call for a handful of triangles
+    /// costs more than culling them saves. Distances are measured to cells, so a piece with any keeps the small ones.
+    float CellSizeFor(const StaticPiece& piece, const Bounds& box) const {
+        constexpr float TrianglesWorthACall = 100;
+        float size = leastCellSize_;
+        if (!piece.details.empty() || piece.drawDistance < INFINITY) return size;
+        const float area = box.Size().x * box.Size().z;
+        const float triangles = float(piece.mesh->Data().indices.size() / 3);
+        while (size * size < area && triangles * size * size < TrianglesWorthACall * area) size *= 2;
+        return size;
+    }
 
     MeshData& ChunkAt(Vec3 point, const StaticPiece& piece, float from, float to) {
         const glm::ivec2 cell = glm::floor(Vec2(point.x, point.z) / cellSize_);
-        const Key key{cell.x, cell.y, piece.material.get(), from, to, piece.castShadows};
+        const Key key{cellSize_, cell.x, cell.y, piece.material.get(), from, to, piece.castShadows};
         const auto [entry, isNew] = indexes_.try_emplace(key, chunks_.size());
         if (isNew) {
             const Vec2 center = (Vec2(cell) + 0.5f) * cellSize_;
@@ -76,7 +89,8 @@ private:
     }
 
     std::vector<Chunk>& chunks_;
-    float cellSize_;
+    float leastCellSize_;
+    float cellSize_ = 0;  // of the piece in hand
     std::map<Key, std::size_t> indexes_;
 };
 
@@ -113,8 +127,8 @@ void StaticBatch::Submit(DrawQueue& queue) {
             continue;
         }
         const Bounds& box = chunk.mesh->Box();
-        if (queue.Sees(box, horizon))
-            queue.Add({.mesh = chunk.mesh.get(), .material = chunk.material.get(), .box = box});
+        if (!queue.Sees(box, horizon)) continue;
+        queue.Add({.mesh = chunk.mesh.get(), .material = chunk.material.get(), .box = box});
     }
 }
 

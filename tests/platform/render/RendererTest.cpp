@@ -125,6 +125,29 @@ TEST_F(RendererTest, BatchedPiecesShareADrawCallAndShowOneDetailLevel) {
     EXPECT_EQ(Shared<Renderer>().Stats().triangles, 10);
 }
 
+TEST_F(RendererTest, AWideBatchedPieceIsCutUpOnlyIfItIsFineEnoughToGainByIt) {
+    quality.shadows = ShadowMode::None;
+    const auto drawGround = [&](int tiles) {
+        MeshData ground;
+        const float size = 1500.0f / tiles;
+        const MeshData tile = Square(size)->Data();
+        for (int i = 0; i < tiles * tiles; ++i) {
+            for (const auto index : tile.indices) ground.indices.push_back(4 * i + index);
+            for (Vertex vertex : tile.vertices) {
+                vertex.position += Vec3(i % tiles - tiles / 2, i / tiles - tiles / 2, 0) * size;
+                ground.vertices.push_back(vertex);
+            }
+        }
+        StaticBatch& batch = Spawn<StaticBatch>();
+        batch.Add({Mesh::FromData(ground), Unlit(colors::Red), PoseMatrix({0, -2, 0}, Euler(90, 0, 0))});
+        EXPECT_THAT(SeenAt({0, -2, 10}), LooksLike(colors::Red));
+        batch.SetEnabled(false);
+        return Shared<Renderer>().Stats();
+    };
+    EXPECT_LE(drawGround(12).drawCalls, 4);
+    EXPECT_LT(drawGround(120).triangles, 2 * 120 * 120 / 2);
+}
+
 TEST_F(RendererTest, ShadowsFallAlongTheSunAsFarAsTheQualityAllows) {
     Spawn<SceneEnvironment>().environment.sun.direction = {1, -1, 0};
     camera.Object().SetPose({0, 12, 0}, Euler(90, 0, 0));

@@ -1,9 +1,11 @@
+#include "bike/BikeControl.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/VirtualCamera.h"
 #include "presentation/camera/GarageCamera.h"
 #include "presentation/camera/MapCameraFollow.h"
 #include "presentation/camera/spare/CameraFollow.h"
+#include "presentation/camera/spare/CameraHandler.h"
 #include "race/SpawningSystem.h"
 #include "support/EngineTest.h"
 
@@ -50,6 +52,34 @@ TEST_F(SmallCamerasTest, TheFollowCameraSettlesBehindAndAboveItsTarget) {
     camera.target = Scenes::Active().AddObject("Target", {0, 1, 0}, Euler(0, 270, 0));
     RunFor(5);
     EXPECT_LT(glm::distance(camera.Object().Position(), Vec3(10, 6, 0)), 0.05f);
+}
+
+TEST_F(SmallCamerasTest, TheRigChoosesItsCameraBySpeedUnlessItIsLookingBack) {
+    SceneObject& body = NewObject("Bike");
+    body.SetActive(false);
+    BikeControl& bike = body.Add<BikeControl>();
+    bike.BikeInput = body.Add<BikeInputBase>();
+    bike.maxSpeed = 100;
+    CameraHandler& rig = Spawn<CameraHandler>();
+    rig.bike_controller = bike;
+    rig.FollowAt = NewObject("Follow");
+    rig.CustomLookAt = NewObject("Look");
+    for (auto* camera : {&rig.IdleCamera, &rig.SpeedCamera, &rig.backCamera, &rig.CutSceneCamera}) {
+        *camera = Spawn<VirtualCamera>();
+    }
+    RunFor(1.1f);
+
+    const auto idleAndSpeedAt = [&](float speed) {
+        bike.speed = speed;
+        Frames();
+        return std::pair(rig.IdleCamera->IsEnabled(), rig.SpeedCamera->IsEnabled());
+    };
+    EXPECT_EQ(idleAndSpeedAt(34), std::pair(true, false));
+    EXPECT_EQ(idleAndSpeedAt(35), std::pair(false, false));
+    EXPECT_EQ(idleAndSpeedAt(36), std::pair(false, true));
+    rig.ToggleCamera(true);
+    EXPECT_EQ(idleAndSpeedAt(36), std::pair(false, false));
+    EXPECT_TRUE(rig.backCamera->IsEnabled());
 }
 
 TEST_F(SmallCamerasTest, TheDirectorCutsToItsFirstShotAndBlendsToLaterOnes) {
