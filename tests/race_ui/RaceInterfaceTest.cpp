@@ -14,6 +14,8 @@
 #include "race_ui/GameplayUIDisplay.h"
 #include "race_ui/GameplayUIManager.h"
 #include "race_ui/RadarHUD.h"
+#include "race_ui/spare/RPM_Control.h"
+#include "services/WatchRewardedVideo.h"
 #include "support/PlayerDataTest.h"
 #include "support/WidgetTest.h"
 
@@ -244,6 +246,44 @@ TEST_F(RaceInterfaceTest, ThePausePanelStopsTimeAndStoresWhatIsChosen) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Bike().controlMode, ControlMode::tilt);
     EXPECT_FLOAT_EQ(Bike().SteerSensitivityMultiplier, 4.5f * 0.75f);
+}
+
+TEST_F(RaceInterfaceTest, TheReviveOfferCoversTheControlsUntilAVideoPaysOrThePlayerGivesUp) {
+    RaceManager::instance->RevivePlayer();
+    SetKey(Key::Escape, true);
+    EXPECT_THAT(FittingControls(), UnorderedElementsAreArray({"revive.close", "revive.decline", "revive.video"}));
+    Shared<Ui>().FindWidget("revive.video")->object->Get<WatchRewardedVideo>().OnVideoRewarded();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(State(), GameState::GAMEPLAY);
+
+    RaceManager::instance->RevivePlayer();
+    Press("revive.decline");
+    EXPECT_EQ(TextOf("race.announcement"), "YOU ARE OUT");
+}
+
+TEST_F(RaceInterfaceTest, TheOlderGaugeShowsRevsOnTheGridAndThenTheGearAFrameLate) {
+    Bike().SetEnabled(false);
+    const BikeUIClass& widgets = Bike().Object().Get<BikeStatsUI>().BikeUI;
+    Bike().Object().Get<BikeStatsUI>().SetEnabled(false);
+    auto& gauge = Spawn<RPM_Control>([&](RPM_Control& added) {
+        added.BikeController = Bike();
+        added.RpmImage = widgets.rpmImage;
+        added.speedText = widgets.speedText;
+        added.gearText = widgets.GearText;
+    });
+    Bike().AllowShift = false;
+    Bike().revRPM = Bike().maxRevSpeed / 2;
+    Frames();
+    EXPECT_FLOAT_EQ(widgets.rpmImage->fillAmount, 0.425f);
+
+    Bike().AllowShift = true;
+    Bike().currentGear = 2;
+    Bike().speed = Bike().GetCurrentGearMaxSpeed();
+    Frames();
+    EXPECT_EQ(TextOf("race.gear"), "2");
+    EXPECT_LT(gauge.CurrentSpeedToGearRatio(), 1);
+    Frames();
+    EXPECT_EQ(gauge.CurrentSpeedToGearRatio(), 1);
 }
 
 TEST_F(RaceInterfaceTest, TheVerdictFollowsTheObjective) {

@@ -94,8 +94,9 @@ void BuildCountdown(GameplayUIManager& ui) {
     ui.CountDownLight.Counter =
         kit::Label(lights, "", Type::Hero).At(anchor::Top, -2, -120).Size(100, 100).Named("race.countdown");
 
-    const auto go = kit::Label(ui.GameplayControlPanel->Object(), "GO", Type::Hero).At(anchor::Top, 0, -160).Hidden();
-    go.Tint(palette::Good)->fontSize = 130;
+    const auto go = kit::Group(ui.GameplayControlPanel->Object()).At(anchor::Top, 0, -140).Size(420, 110).Hidden();
+    AddBand(go);
+    kit::Label(go, "GO", Type::Hero).Tint(palette::Good)->fontSize = 100;
     AddFlash(go, 0.9f);
     Shared<OnRaceStarted>().GameEvent.Subscribe(ui, [go] { go.Object().SetActive(true); });
 }
