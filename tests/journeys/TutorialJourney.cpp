@@ -42,7 +42,8 @@ protected:
     /// A turn to the right with what the mode has on the screen or in the hand.
     float TurnRightIn(const std::string& mode) {
         if (mode == "tilt") return TurnBy({"tilt 0.6"}, "tilt 0");
-        if (mode == "swipe") return TurnBy({"touch down 200 500 1", "run 0.05", "touch move 300 500 1"}, "touch up 300 500 1");
+        if (mode == "swipe")
+            return TurnBy({"touch down 200 500 1", "run 0.05", "touch move 300 500 1"}, "touch up 300 500 1");
         if (mode == "tap") return TurnBy({"touch down 248 624 1"}, "touch up 248 624 1");
         return TurnBy({"key down Right"}, "key up Right");
     }
@@ -52,8 +53,8 @@ class TutorialJourney : public RidingJourney, public testing::WithParamInterface
 
 TEST_P(TutorialJourney, ANewPlayerIsLedFromTheGridToTheResultAndOnToTheMenu) {
     const Rider& rider = GetParam();
-    WriteSave("GameSaveData.json", fmt::format(R"({{"savedControls":{},"savedThrottle":{},"Fuel":10}})", rider.savedControls,
-                                               rider.savedThrottle));
+    WriteSave("GameSaveData.json", fmt::format(R"({{"savedControls":{},"savedThrottle":{},"Fuel":10}})",
+                                               rider.savedControls, rider.savedThrottle));
     Launch();
     for (int wait = 0; wait < 60 && !CanTap("race.throttle"); ++wait) {
         FinishAd();
@@ -92,7 +93,8 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheGridToTheResultAndOnToTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMode, TutorialJourney,
-                         testing::Values(Rider{"Buttons", "tap", 0, 0, "arrow buttons"}, Rider{"Tilt", "tilt", 1, 0, "Tilt"},
+                         testing::Values(Rider{"Buttons", "tap", 0, 0, "arrow buttons"},
+                                         Rider{"Tilt", "tilt", 1, 0, "Tilt"},
                                          Rider{"SwipeWithAutomaticThrottle", "swipe", 2, 1, "Swipe"},
                                          Rider{"Keyboard", "pc_keyboard", 3, 0, "On the keyboard"}),
                          [](const auto& info) { return info.param.name; });

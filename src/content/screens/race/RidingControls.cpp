@@ -166,7 +166,8 @@ ControlSets BuildControls(GameplayUIManager& ui) {
         return Settings().AccelerationType == AccelerationTypes::AUTO_RACE ||
                Settings().ControlMode == ControlMode::pc_keyboard;
     });
-    buttons.throttles.push_back(AddThrottle(withoutThrottle).At(anchor::BottomRight, ButtonSize / 2 - Inner, Inner - ButtonSize / 2));
+    buttons.throttles.push_back(
+        AddThrottle(withoutThrottle).At(anchor::BottomRight, ButtonSize / 2 - Inner, Inner - ButtonSize / 2));
     return {{panel.ButtonControls, panel.TrackPad, panel.AccelerationControls}, starter};
 }
 
