@@ -3,7 +3,6 @@
 #include "drive/Driver.h"
 #include "foundation/GameStateController.h"
 #include "foundation/data/Data.h"
-#include "foundation/data/GameDataManager.h"
 #include "foundation/data/LevelTables.h"
 #include "foundation/data/PlayerNames.h"
 #include "progression/GameUnlockReward.h"
@@ -64,7 +63,7 @@ void Race(Driver& driver, Arguments& arguments, JsonWriter&) {
     const Objective finish{.Title = "Finish", .Description = "PRACTICE", .SuccessValue = practice.NumberOfLaps};
     practice.levelObjectives = {std::make_shared<LevelObjective>(finish)};
 
-    const auto isStarted = [] { return GameDataManager::instance && GameDataManager::instance->IsReady(); };
+    const auto isStarted = [] { return Scenes::Active().BuildIndex() > int(Scene_Type::Splash); };
     if (!driver.RunUntil(isStarted, 30)) throw std::runtime_error("the game has not started up");
 
     // The data is written as the scene loads, so that nothing in the old one can change it again.
