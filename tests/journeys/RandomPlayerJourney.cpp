@@ -23,7 +23,8 @@ struct Start {
 class RandomPlayerJourney : public Journey, public ::testing::WithParamInterface<Start> {
 protected:
     void Open() {
-        Launch({"--seed", std::to_string(random.Next()), "--memory", GetParam().memory, "--size", fmt::format("{}x{}", ScreenWidth, ScreenHeight)});
+        Launch({"--seed", std::to_string(random.Next()), "--memory", GetParam().memory, "--size",
+                fmt::format("{}x{}", ScreenWidth, ScreenHeight)});
         Try("run 4");
     }
 
@@ -47,7 +48,8 @@ protected:
         const auto ids = Tappable();
         if (ids.empty()) return Send("run 1");
         // Mostly what it has tried least, so that it gets round the whole game.
-        const std::string id = std::ranges::min({random.Pick(ids), random.Pick(ids)}, {}, [this](const std::string& one) { return taps[one]; });
+        const std::string id = std::ranges::min({random.Pick(ids), random.Pick(ids)}, {},
+                                                [this](const std::string& one) { return taps[one]; });
         ++taps[id];
         for (int i = 0; i < times; ++i) Send("tap " + id);
     }
@@ -58,8 +60,10 @@ protected:
     }
 
     void Step() {
-        static const std::vector<std::string> Keys{"Escape", "Escape", "Up", "Down", "Left", "Right", "Space", "LeftShift", "Enter", "Backspace"};
-        static const std::vector<std::string> Texts{"Zoë", " ", "<color=red>", "\"\\{}%s", "\xff\xfe", "a very long name indeed"};
+        static const std::vector<std::string> Keys{"Escape", "Escape", "Up",        "Down",  "Left",
+                                                   "Right",  "Space",  "LeftShift", "Enter", "Backspace"};
+        static const std::vector<std::string> Texts{"Zoë",      " ",        "<color=red>",
+                                                    "\"\\{}%s", "\xff\xfe", "a very long name indeed"};
         static const std::vector<int> ClockJumps{400, 86'400, 3 * 86'400, 400 * 86'400, -400, -86'400, -400 * 86'400};
         const int roll = random.Range(0, 100);
         if (roll < 48) {
@@ -73,7 +77,8 @@ protected:
             }
         } else if (roll < 76) {
             const std::string key = random.Pick(Keys);
-            for (const std::string& command : {"key down " + key, std::string("run 0.3"), "key up " + key}) Send(command);
+            for (const std::string& command : {"key down " + key, std::string("run 0.3"), "key up " + key})
+                Send(command);
         } else if (roll < 79) {
             Send("type " + random.Pick(Texts));
         } else if (roll < 81) {
@@ -85,7 +90,8 @@ protected:
         } else if (roll < 87) {
             Send("shot " + (dataFolder / "shot.png").string());
         } else if (roll < 91 && Status().state == "GAMEPLAY") {
-            for (const char* command : {"autopilot on", "until PRE_COMPLETE,LEVELFAIL,PAUSED 90", "autopilot off"}) Send(command);
+            for (const char* command : {"autopilot on", "until PRE_COMPLETE,LEVELFAIL,PAUSED 90", "autopilot off"})
+                Send(command);
         } else {
             Send("run 3.2");
         }
@@ -118,7 +124,7 @@ TEST_P(RandomPlayerJourney, MeetsNoFaultDeadEndOrDebt) {
     if (GetParam().gameData) WriteSave("GameData.json", GetParam().gameData);
     Open();
     std::map<std::string, int> states;
-    for (int step = 1; step <= Setting("KNEEDOWN_RANDOM_STEPS", 500); ++step) {
+    for (int step = 1; step <= Setting("KNEEDOWN_RANDOM_STEPS", 1000); ++step) {
         Step();
         const GameStatus status = Status();
         ++states[status.state];
@@ -126,7 +132,8 @@ TEST_P(RandomPlayerJourney, MeetsNoFaultDeadEndOrDebt) {
         ASSERT_EQ(status.faults, 0);
         ASSERT_GE(std::min({status.coins, status.fuel, status.passes, status.xp}), 0);
         if (step % StepsBetweenWaysHome == 0) {
-            ASSERT_TRUE(FindWayHome()) << "stuck in " << Status().state << " with " << ::testing::PrintToString(Tappable());
+            ASSERT_TRUE(FindWayHome()) << "stuck in " << Status().state << " with "
+                                       << ::testing::PrintToString(Tappable());
             if (random.Range(0, 4) == 0) {
                 Kill();
                 Open();
@@ -134,15 +141,18 @@ TEST_P(RandomPlayerJourney, MeetsNoFaultDeadEndOrDebt) {
         }
         ASSERT_FALSE(HasFailure());
     }
-    for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path())) EXPECT_NE(file.path().extension(), ".bad");
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path()))
+        EXPECT_NE(file.path().extension(), ".bad");
     EXPECT_TRUE(states.contains("GAMEPLAY") && states.contains("MAIN_MENU"));
     fmt::print("{} different controls tapped; steps by state: {}\n", taps.size(), ToJson(states));
 }
 
 INSTANTIATE_TEST_SUITE_P(From, RandomPlayerJourney,
                          ::testing::Values(Start{"NewPlayer", nullptr, "2048"},
-                                           Start{"Veteran", R"({"IsTutorial": false, "TutorialStepCount": 7, "TotalCoins": 300000,
-                                               "TournamentPasses": 40, "NewModes": [{"gameMode": 1, "TotalLevelUnlocked": 30}]})", "8192"}),
+                                           Start{"Veteran",
+                                                 R"({"IsTutorial": false, "TutorialStepCount": 7, "TotalCoins": 300000,
+                                               "TournamentPasses": 40, "NewModes": [{"gameMode": 1, "TotalLevelUnlocked": 30}]})",
+                                                 "8192"}),
                          [](const auto& start) { return start.param.name; });
 
 }  // namespace
