@@ -48,7 +48,7 @@ void LicenseUpgradationScreen::ShowLicenseUpgradtionPopup(int licenseNumber) {
         upgradedFromText->text = ToUpper(step.from);
         upgradedToText->text = ToUpper(step.to);
         cupNameText->text = step.cupText;
-        CountTrophy(gameData.TrophiesOf(step.cup), share > CompleteShare);
+        CountTrophy(gameData.TrophiesOf(step.cup));
     } else {
         upgradedFromText->text = upgradedToText->text = "";
         Data::gameSaveData.isSeasonPassEvent = false;
@@ -59,14 +59,15 @@ void LicenseUpgradationScreen::ShowLicenseUpgradtionPopup(int licenseNumber) {
     GameDataManager::instance->playerGameData.UpdateLeagueData(upgradedFromText->text, gameplaydata.CurrentLevel);
 }
 
-void LicenseUpgradationScreen::CountTrophy(TrophieCup& cup, bool isComplete) {
+void LicenseUpgradationScreen::CountTrophy(TrophieCup& cup) {
     const int before = cup.Trophies;
     cup.UpdateTrophieCounter();
+    const bool isComplete = cup.Trophies > before;
     if (!Data::gameSaveData.isSeasonPassEvent) {
         Data::gameSaveData.isSeasonPassEvent = before == 0 && isComplete;
         gameplaydata.CurrentTrophieCup = cup;
     }
-    if (cup.Trophies == before) return;
+    if (!isComplete) return;
     // A first trophy that was saved without its event would bar the next cup for good.
     Data::SaveGameDataAsync();
     GameDataManager::instance->UpdateGameData();

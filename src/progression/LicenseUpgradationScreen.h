@@ -23,7 +23,7 @@ public:
     void ShowLicenseUpgradtionPopup(int licenseNumber);
 
 private:
-    void CountTrophy(TrophieCup& cup, bool isComplete);
+    void CountTrophy(TrophieCup& cup);
     Routine FillLicenseProgress(float fillValue);
 
     Task filling_;

@@ -117,7 +117,8 @@ void RaceManager::PayLevelRewards() {
     if (gamePlayData.gameMode == GameModes::CAMPAIGN) UpdateLevelAccordingToCup(gameData.currentCup);
     GameManager::currentLevelObjectiveStatus = true;
 
-    if (isObjectiveAlreadyCompleted) {
+    // The other modes are there to be raced again, and pay in full each time.
+    if (isObjectiveAlreadyCompleted && gamePlayData.gameMode == GameModes::CAMPAIGN) {
         gamePlayData.coinsReward /= ReplayDivisor;
     } else {
         gameData.TournamentPasses += gamePlayData.tournamentPassesReward;

@@ -52,6 +52,11 @@ TEST_F(MenuJourney, BackLeadsToWhereThePlayerCameFrom) {
         {{"menu.settings", "settings.graphics"}, {"SETTING", "MAIN_MENU"}},
         {{"menu.settings", "settings.profile", "profile.country"}, {"PLAYER_INFORMATION", "SETTING", "MAIN_MENU"}},
         {{"menu.settings", "settings.profile", "profile.name"}, {"PLAYER_INFORMATION", "SETTING", "MAIN_MENU"}},
+        {{"menu.settings", "settings.profile", "profile.trophies"}, {"PLAYER_INFORMATION", "MAIN_MENU"}},
+        {{"menu.play", "topbar.shop"}, {"MODE_SELECTION", "MAIN_MENU"}},
+        {{"menu.play", "modes.career", "modes.play"}, {"MODE_SELECTION", "MAIN_MENU"}},
+        {{"menu.trophies"}, {"MAIN_MENU"}},
+        {{"menu.licence"}, {"MAIN_MENU"}},
         {{"menu.shop"}, {"MAIN_MENU"}},
         {{"menu.daily"}, {"MAIN_MENU", "QUIT", "MAIN_MENU"}},
     };

@@ -142,7 +142,10 @@ void GameData::BringIntoRange(const GameData& newPlayer) {
             ModeStatsList.push_back(std::make_shared<ModeStats>(*model));
         }
     }
-    for (const CategoryClass cup : Cups) TrophiesOf(cup).level->resize(LevelsPerCup);
+    // The trophy cabinet builds an empty record from the career's progress.
+    for (const CategoryClass cup : Cups) {
+        if (TrophiesOf(cup).IsLevelLengthSet()) TrophiesOf(cup).level->resize(LevelsPerCup);
+    }
 
     if (Trim(PlayerName).empty()) PlayerName = newPlayer.PlayerName;
     if (!IsDeclared(currentCup)) currentCup = newPlayer.currentCup;

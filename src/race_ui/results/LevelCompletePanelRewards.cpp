@@ -103,7 +103,8 @@ void LevelCompletePanel::AdvanceChampionship() {
     if (reached < int(championLevelSaveStatus.championLevels.size()) && reached == gameplayData.CurrentLevel + 1) {
         ++reached;
         Log::Info("Unlock Next  :: ");
-    } else {
+    } else if (reached <= gameplayData.CurrentLevel + 1) {
+        // Not after an earlier round that was raced again, which leaves the series where it stood.
         ChampionLevelReward();
         reached = 0;
         championLevelSaveStatus.IsModeUnlocked = false;

@@ -50,11 +50,11 @@ TrophyCabinetScreen::TrophiesContent AddTrophySlot(SceneObject& row, CategoryCla
     Box(won, palette::Gold.WithAlpha(0.22f), {.radius = 1000, .blur = 70}).Size(130, 200);
     kit::Picture(won, TrophyPicture(cup), ImageFit::Contain).Size(290, 290);
     kit::Picture(locked, TrophyPicture(cup), ImageFit::Contain).Size(290, 290).Tint(palette::Ink.WithAlpha(0.85f));
-    Icon(locked, "lock", 48, palette::Muted);
+    Icon(locked, "lock", 48, palette::Muted).Named("trophies.lock");
 
     Label(card, ToUpper(NameOf(cup)) + " CUP", Type::Heading);
     const auto count = Amount(card, Currency::Trophies, "00", Type::Title);
-    return {won, locked, count.Named(fmt::format("trophies.count{}", int(cup) - 1))};
+    return {won, locked, count.Named("trophies.count")};
 }
 
 }  // namespace

@@ -45,6 +45,22 @@ void AddCircuitCard(SceneObject& row, LevelList& list) {
     texts.descriptionTxt = Label(caption, "", Type::Caption).Align(anchor::Left).Tint(palette::Paper);
 }
 
+void AddFacts(SceneObject& card, LevelList& list) {
+    LevelStatsTexts& texts = list.levelStatsTexts;
+    const auto facts = Column(card, 8).Flex().Padding({0, 4, 0, 4});
+    const auto fact = [](SceneObject& line, std::string_view icon, Ref<Text>& text) {
+        const auto tile = Row(Box(line, palette::Ink.WithAlpha(0.5f), Tile).Flex(), 10);
+        const auto picture = Icon(tile, icon, 32, palette::Sky);
+        text = Label(tile, "", Type::Heading);
+        return picture;
+    };
+    const auto upper = Row(facts, 8).Flex(), lower = Row(facts, 8).Flex();
+    fact(upper, "sync", texts.NumberOfLapsTxt);
+    fact(upper, "account-multiple", texts.NumberOfOpponentsTxt);
+    list.levelStatsImages.dayTimeImage = fact(lower, "weather-sunny", texts.dayTimeTxt);
+    list.levelStatsImages.weatherImage = fact(lower, "weather-sunny", texts.weatherTypeTxt);
+}
+
 /// Gives the play button.
 Widget<kd::Button> AddRaceCard(SceneObject& row, LevelList& list, bool paysEachRace) {
     LevelStatsTexts& texts = list.levelStatsTexts;
@@ -54,21 +70,9 @@ Widget<kd::Button> AddRaceCard(SceneObject& row, LevelList& list, bool paysEachR
     Icon(goal, "target", 26, palette::Gold);
     texts.ObjectiveTxt = Label(goal, "").Named("levels.objective").Tint(palette::Gold);
 
-    const auto facts = Column(card, 8).Flex().Padding({0, 4, 0, 4});
-    const auto fact = [](SceneObject& line, std::string_view icon, Ref<Text>& text) {
-        const auto tile = Row(Box(line, palette::Ink.WithAlpha(0.5f), Tile).Flex(), 10);
-        const auto picture = Icon(tile.Padding(Edges::Sides(16)).Align(anchor::Left), icon, 28, palette::Muted);
-        text = Label(tile, "", Type::Tag);
-        text->fontSize = 23;
-        return picture;
-    };
-    const auto upper = Row(facts, 8).Flex(), lower = Row(facts, 8).Flex();
-    fact(upper, "sync", texts.NumberOfLapsTxt);
-    fact(upper, "account-multiple", texts.NumberOfOpponentsTxt);
-    list.levelStatsImages.dayTimeImage = fact(lower, "weather-sunny", texts.dayTimeTxt);
-    list.levelStatsImages.weatherImage = fact(lower, "weather-sunny", texts.weatherTypeTxt);
+    AddFacts(card, list);
 
-    const auto prize = Row(card).Height(40).Padding({0, 0, 0, 4});
+    const auto prize = Row(card).Height(46).Padding({0, 0, 0, 14});
     Label(prize, "REWARD", Type::Tag).Flex().Align(anchor::Left).Tint(palette::Muted);
     const auto coins = Amount(prize, Currency::Coins).Named("levels.reward");
     texts.LevelRewards = coins;
