@@ -1,11 +1,11 @@
 # Shared by ./play, ./check and .ci/run, which source it from the project's root.
 
-# Installs those of the packages in packages.txt that are missing.
+# Installs those of the packages in packages.txt and in the arguments that are missing.
 install_packages() {
     local package missing=() sudo=()
-    while read -r package; do
+    for package in $(<packages.txt) "$@"; do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
-    done <packages.txt
+    done
     ((${#missing[@]})) || return 0
 
     echo "Installing: ${missing[*]}"
