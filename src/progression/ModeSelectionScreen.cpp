@@ -29,6 +29,9 @@ void ModeSelectionScreen::OnStart() {
     // A quick race runs as PRACTICE, which is no mode to come back to.
     isQuickRaceChosen_ = gameplayData.gameMode == GameModes::PRACTICE;
     if (isQuickRaceChosen_) gameplayData.gameMode = GameModes::NONE;
+    // The computer riders' pace goes by this cup, which no career race may have named yet.
+    CategoryClass& cup = gameplayData.CurrentAnalyticsTrophieCup;
+    if (cup == CategoryClass::None) cup = gameData.currentCup;
     Run(CheckModesAvailable());
 }
 

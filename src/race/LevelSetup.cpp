@@ -44,6 +44,10 @@ bool IsEventMode(GameModes mode) {
            mode == GameModes::SEASONPASS;
 }
 
+std::string RaceHeading(std::string cupName) {
+    return Shared<GameplayData>().gameMode == GameModes::PRACTICE ? "QUICK RACE" : cupName;
+}
+
 CategoryClass CupOfLevel(int level) {
     const int cup = level / LevelsPerCup + 1;
     return level >= 0 && cup <= int(CategoryClass::World) ? CategoryClass(cup) : CategoryClass::None;

@@ -12,6 +12,8 @@ struct levelData;
 
 /// Knockout, championship, elimination and season pass: the races that belong to no cup.
 bool IsEventMode(GameModes mode);
+/// What the race's panels call it: `cupName`, unless it is a quick race, which belongs to no cup.
+std::string RaceHeading(std::string cupName);
 /// The cup of a career level; None beyond the last.
 CategoryClass CupOfLevel(int level);
 /// The current level's number within its cup or its series, from 1.

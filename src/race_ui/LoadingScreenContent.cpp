@@ -5,6 +5,7 @@
 #include "foundation/data/TracksDescriptions.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "race/LevelSetup.h"
 
 namespace kd {
 
@@ -15,7 +16,8 @@ void LoadingScreenContent::SetLoadingScreenContent(const LoadingContent& card) {
     const GameModes mode = gameData.CurrentGameModeStats->gameMode;
     Log::Info("gameData.currentCup ::{}", gameData.currentCup);
     Log::Info("Current Mode {}", mode);
-    card.cupName->text = IsCareer() ? ToUpper(NameOf(gameplayData.CurrentAnalyticsTrophieCup)) + " CUP" : NameOf(mode);
+    card.cupName->text =
+        RaceHeading(IsCareer() ? ToUpper(NameOf(gameplayData.CurrentAnalyticsTrophieCup)) + " CUP" : NameOf(mode));
     card.stageNumber->text =
         IsCareer() ? fmt::format("STAGE {}", GetMappedLevel(gameplayData.CurrentLevel + 1)) : "POSITION BASED REWARD";
 

@@ -70,7 +70,8 @@ void PausePanel::ShowStage() {
     const GameModes mode = gameplayData.gameMode;
     const bool isOwnCup = mode == GameModes::KNOCKOUT || mode == GameModes::CHAMPIONSHIP;
     card.levelNumberText->text = fmt::format("STAGE {}", CircuitNumber());
-    card.cupTypeText->text = (isOwnCup ? NameOf(mode) : NameOf(gameplayData.CurrentAnalyticsTrophieCup)) + " CUP";
+    card.cupTypeText->text =
+        RaceHeading((isOwnCup ? NameOf(mode) : NameOf(gameplayData.CurrentAnalyticsTrophieCup)) + " CUP");
     trackDetailsText.SetCountryAndCityNames(TrackNames(gameplayData.CurrentTrack));
     card.totalRewardText->text = std::to_string(gameplayData.coinsReward);
     card.totalPassesText->Object().Parent()->SetActive(false);

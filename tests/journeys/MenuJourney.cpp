@@ -42,6 +42,22 @@ protected:
     }
 };
 
+TEST_F(MenuJourney, ThreeVideosOpenTheKnockoutForGood) {
+    OpenMenu();
+    Tap("menu.play");
+    for (const char* watched : {"0", "1", "2"}) {
+        EXPECT_EQ(TextOf("modes.videos"), watched);
+        WatchVideo("modes.video");
+    }
+    Kill();
+    OpenMenu();
+    TapAll({"menu.play", "modes.knockout"});
+    EXPECT_FALSE(CanTap("modes.video"));
+    Tap("modes.play");
+    Do("until CUTSCENE 20");
+    EXPECT_EQ(Status().mode, "KNOCKOUT");
+}
+
 TEST_F(MenuJourney, BackLeadsToWhereThePlayerCameFrom) {
     const struct {
         std::initializer_list<const char*> taps;

@@ -1,5 +1,4 @@
 #include "foundation/data/LevelTables.h"
-#include "foundation/data/ModeTables.h"
 #include "support/MenuTest.h"
 
 namespace kd {
@@ -56,6 +55,7 @@ TEST_F(ModesJourney, AQuickRaceIsADuelOfItsOwn) {
         TapAll({"modes.play"});
         EXPECT_EQ(SavedCoins(), coins - 1000);
         ASSERT_NO_FATAL_FAILURE(WinRace());
+        EXPECT_TRUE(Shows("QUICK RACE"));
         EXPECT_EQ(rivals.size(), 1u);
         EXPECT_EQ(RaceManager::instance->TotalLaps(), 2);
         EXPECT_EQ(SavedCoins(), coins);

@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/audio/GameplayAudioManager.h"
 #include "progression/GameUnlockReward.h"
+#include "race/LevelSetup.h"
 #include "race/RankManager.h"
 #include "race_ui/GameplayUIManager.h"
 #include "race_ui/results/CompletePanelRotatingReward.h"
@@ -72,7 +73,7 @@ void LevelCompletePanel::ShowLeaderboardScreen() {
     championStandingButton->Parent()->SetActive(gameplayData.gameMode == GameModes::CHAMPIONSHIP);
     const std::string cup =
         IsModeTextCheck() ? NameOf(gameplayData.gameMode) : NameOf(gameplayData.CurrentAnalyticsTrophieCup);
-    cupText->text = rookieCupTextWinning->text = cup + " Cup";
+    cupText->text = rookieCupTextWinning->text = RaceHeading(cup + " Cup");
     BuildRaceTables();
     PostLeaderboardValues();
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/audio/GameplayAudioManager.h"
 #include "race/GameObjectives.h"
+#include "race/LevelSetup.h"
 #include "race_ui/results/CompletePanelRotatingReward.h"
 #include "services/AdManager.h"
 
@@ -31,8 +32,8 @@ void LevelFailPanel::HandleGameStateChanged(GameState state) {
 
 void LevelFailPanel::ShowHeading() {
     ShowCircuit();
-    rookieCupText->text = rookieCupTextWinning->text =
-        IsModeTextCheck() ? NameOf(gameplayData.gameMode) : NameOf(gameplayData.CurrentAnalyticsTrophieCup) + " Cup";
+    rookieCupText->text = rookieCupTextWinning->text = RaceHeading(
+        IsModeTextCheck() ? NameOf(gameplayData.gameMode) : NameOf(gameplayData.CurrentAnalyticsTrophieCup) + " Cup");
 }
 
 void LevelFailPanel::UpdateFailedReason() {

@@ -180,7 +180,7 @@ void AddChampionshipLevels(MainMenuUIHandler& menu) {
     const auto card = Card(AddPage(menu, screen, "CHAMPIONSHIP", false)).Fill({0, 6, 0, 0});
     const auto row =
         AddSeries(card, CategoryClass::World, "ROUNDS", "The standings after the last round pay the prize");
-    row.Padding({16, 0, 0, 0})->spacing = 32;
+    row.Padding({22, 0, 0, 0})->spacing = 32;
     for (int i = 0; const ChampionLevelData& round : screen.championLevelData.LevelsData) {
         const std::string& city = screen.tracksDescriptions.TracksProfiles.at(round.TrackNumber()).TrackCity;
         AddLevelButton(row, screen, fmt::format("{}  {}", i + 1, ToUpper(city)))
