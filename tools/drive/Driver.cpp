@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "content/Game.h"
+#include "foundation/data/SaveManager.h"
 #include "platform/device/Display.h"
 #include "platform/device/Host.h"
 
@@ -80,6 +81,8 @@ std::string Driver::Execute(std::string_view line) {
         answer.Field("ok", false);
         answer.Field("error", std::string_view(error.what()));
     }
+    // The virtual clock outruns the thread that writes the saves, which a real one would not.
+    SaveManager::Flush();
     answer.EndObject();
     return answer.Text();
 }

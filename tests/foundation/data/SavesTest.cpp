@@ -154,7 +154,7 @@ TEST_F(SavesTest, ASaveThatDoesNotFitTheTablesIsBroughtIntoRange) {
 TEST_F(SavesTest, AHandWrittenFileComesBackWithTheSameKeysInTheSameOrder) {
     const std::string riders = R"({"data":[{"islocked":false,"AdCounter":0},{"islocked":false,"AdCounter":2})";
     const std::string bike = R"({"data":[{"islocked":false,"AdCounter":1,"rpmTimesUpgraded":1,"speedTimesUpgraded":2,)"
-                             R"("steerTimesUpgraded":3,"brakeTimesUpgraded":0,"currentRPM":1.1,"currentSteer":7.5,)"
+                             R"("steerTimesUpgraded":3,"brakeTimesUpgraded":0,"currentRPM":1.1,"currentSteer":4.5,)"
                              R"("currentTorq":11600.5,"currentSpeed":150.25})";
     Relaunch([&] {
         WriteSave("BikerSaveData.json", riders + R"(], "unknown": 1, "curBikerIndex": 1})");
