@@ -13,7 +13,7 @@ const QualityLevel& GraphicsQuality::Level() const {
          .movingShadows = true,
          .sceneryShadows = true,
          .lamps = true,
-         .blendMipLevels = true}};
+         .blendMipLevels = true, .smoothEdges = true}};
     return Levels[std::clamp(level, 0, 2)];
 }
 

@@ -12,6 +12,8 @@ struct QualityLevel {
     bool sceneryShadows;
     bool lamps;
     bool blendMipLevels;
+    /// A filter over the finished picture, unless multisampling does better.
+    bool smoothEdges;
 };
 
 /// How much work goes into the picture. Every change shows in the next frame. Reached as Shared<GraphicsQuality>().

@@ -31,16 +31,23 @@ TexturePtr Texture::FromPicture(Picture picture) {
 }
 
 glm::ivec2 Texture::Size() const {
-    return IsTarget() ? targetSize_ : glm::ivec2(Pixels().width, Pixels().height);
+    if (IsTarget()) return targetSize_;
+    if (bitmap_.width == 0) Pixels();
+    return {bitmap_.width, bitmap_.height};
 }
 
 const Bitmap& Texture::Pixels() const {
-    if (paint_) bitmap_ = std::exchange(paint_, nullptr)();
+    if (paint_ && bitmap_.pixels.empty()) bitmap_ = paint_();
     return bitmap_;
+}
+
+void Texture::ReleasePixels() const {
+    if (paint_) bitmap_.pixels = std::vector<Color32>();
 }
 
 Bitmap& Texture::Edit() {
     Pixels();
+    paint_ = nullptr;
     ++version_;
     return bitmap_;
 }

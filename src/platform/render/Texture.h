@@ -43,6 +43,9 @@ public:
     /// The pixels, to be changed or replaced now: the next drawing shows the result.
     Bitmap& Edit();
 
+    /// Lets go of a lazy texture's pixels, once the device has them; it can paint them again.
+    void ReleasePixels() const;
+
     const TextureOptions& Options() const { return options_; }
     bool IsTarget() const { return targetSize_.x > 0; }
     const Picture* Subject() const { return picture_.get(); }
@@ -51,7 +54,7 @@ public:
 
 private:
     mutable Bitmap bitmap_;
-    mutable std::function<Bitmap()> paint_;
+    std::function<Bitmap()> paint_;
     std::shared_ptr<const Picture> picture_;
     TextureOptions options_;
     glm::ivec2 targetSize_{0};

@@ -64,7 +64,7 @@ TEST_F(RendererTest, TexturesAreUprightAndUnmirroredAndFollowEdits) {
     Bitmap corners(16, 16, colors::Blue);
     for (int i = 0; i < 64; ++i) corners.At(i % 8, i / 8) = colors::Red;
     const MaterialPtr material = Unlit();
-    material->texture = Texture::FromBitmap(corners);
+    material->texture = Texture::Lazy([&] { return corners; });
     Place(Square(4), material, {0, 0, 5});
 
     const Vec3 topLeft{-1, 1, 5};
@@ -74,7 +74,7 @@ TEST_F(RendererTest, TexturesAreUprightAndUnmirroredAndFollowEdits) {
     EXPECT_THAT(SeenAt({1, 1, 5}), LooksLike(colors::Blue));
     EXPECT_THAT(SeenAt({-1, -1, 5}), LooksLike(colors::Blue));
 
-    material->texture->Edit() = Bitmap(4, 4, colors::Green);
+    std::ranges::replace(material->texture->Edit().pixels, Color32(colors::Red), Color32(colors::Green));
     EXPECT_THAT(SeenAt(topLeft), LooksLike(colors::Green));
 }
 
@@ -269,6 +269,7 @@ TEST_F(RendererTest, EverySettingChangesThePictureAndNoneWrecksIt) {
 
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"anti-aliasing", [&] { quality.antiAliasing = 1; }},
+        {"level", [&] { quality.level = 1; }},
         {"anisotropy", [&] { quality.anisotropicFiltering = true; }},
         {"mip limit", [&] { quality.textureMipLimit = 2; }},
         {"shadow resolution", [&] { quality.shadowResolution = 0; }},

@@ -65,7 +65,8 @@ void UploadPixels(const Texture& texture) {
                      pixels.data());
     };
     if (!texture.Options().mipmaps) return upload(bitmap.pixels);
-    upload(WithoutDarkRims(bitmap.pixels));
+    const bool hasGaps = std::ranges::any_of(bitmap.pixels, [](Color32 pixel) { return pixel.a == 0; });
+    hasGaps ? upload(WithoutDarkRims(bitmap.pixels)) : upload(bitmap.pixels);
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -137,6 +138,7 @@ void Gpu::Bind(const Texture& texture) {
         glBindTexture(GL_TEXTURE_2D, copy.name);
         if (std::exchange(copy.version, texture.Version()) != texture.Version()) {
             UploadPixels(texture);
+            texture.ReleasePixels();
         }
     }
     if (std::exchange(copy.filtering, filtering_) != filtering_) ApplyFiltering(texture.Options());

@@ -112,19 +112,24 @@ void Pipeline::DrawCameras(const Surface& screen) {
     const float scale = Clamp(quality.resolutionFactor / GraphicsQuality::NativeResolution, LeastScale, GreatestScale);
     const glm::ivec2 size = glm::max(glm::round(Vec2(screen.size) * scale), 1.0f);
     const bool multisample = quality.antiAliasing > 0;
+    const bool smooth = quality.Level().smoothEdges && !multisample && profile.blur == 0;
     const bool soften = profile.bloom > 0 || profile.blur > 0;
 
     // Straight to the screen whenever possible: every copy is a pass over all its pixels.
-    const bool direct = size == screen.size && !multisample && !soften;
+    const bool direct = size == screen.size && !multisample && !smooth && !soften;
     if (direct) scene_.reset();
     if (!multisample) multisampled_.reset();
+    if (!smooth || !soften) smoothed_.reset();
     const Surface scene = direct ? screen : Framebuffer::Fit(scene_, size, Kind::ColorAndDepth).AsSurface();
     const Surface first = multisample ? Framebuffer::Fit(multisampled_, size, Kind::Multisampled).AsSurface() : scene;
 
     for (const Camera* camera : cameras) DrawCamera(*camera, first, profile);
     if (multisample) first.CopyTo(scene);
     if (soften) {
-        Soften(*scene_, screen, profile);
+        if (smooth) SmoothEdges(*scene_, Framebuffer::Fit(smoothed_, size, Kind::Color).AsSurface());
+        Soften(smooth ? *smoothed_ : *scene_, screen, profile);
+    } else if (smooth) {
+        SmoothEdges(*scene_, screen);
     } else if (!direct) {
         scene.CopyTo(screen);
     }
@@ -142,6 +147,16 @@ void Pipeline::DrawCamera(const Camera& camera, const Surface& surface, const Po
         AddDebugLines(queue);
     }
     scenePass_.Draw(shot, queue);
+}
+
+void Pipeline::SmoothEdges(const Framebuffer& scene, const Surface& onto) {
+    const Vec2 texel = 1.0f / Vec2(scene.AsSurface().size);
+    onto.Bind();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    scene.BindTexture();
+    glUniform4f(gpu_.Use("edges", 0).parameters, texel.x, texel.y, 0, 0);
+    gpu_.DrawFullScreen();
 }
 
 void Pipeline::Soften(const Framebuffer& scene, const Surface& screen, const PostProfile& profile) {

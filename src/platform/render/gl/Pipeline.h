@@ -18,6 +18,7 @@ private:
     void Photograph(const Picture& picture, Framebuffer& target);
     void DrawCameras(const Surface& screen);
     void DrawCamera(const Camera& camera, const Surface& surface, const PostProfile& profile);
+    void SmoothEdges(const Framebuffer& scene, const Surface& onto);
     void Soften(const Framebuffer& scene, const Surface& screen, const PostProfile& profile);
     void DrawOverlay(const Surface& screen, const Overlay& overlay);
 
@@ -27,6 +28,7 @@ private:
     Geometry overlayGeometry_;
     std::unique_ptr<Framebuffer> multisampled_;
     std::unique_ptr<Framebuffer> scene_;
+    std::unique_ptr<Framebuffer> smoothed_;
     std::array<std::unique_ptr<Framebuffer>, 2> blurred_;
 };
 
