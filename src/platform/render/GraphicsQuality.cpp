@@ -13,7 +13,8 @@ const QualityLevel& GraphicsQuality::Level() const {
          .movingShadows = true,
          .sceneryShadows = true,
          .lamps = true,
-         .blendMipLevels = true, .smoothEdges = true}};
+         .blendMipLevels = true,
+         .smoothEdges = true}};
     return Levels[std::clamp(level, 0, 2)];
 }
 
