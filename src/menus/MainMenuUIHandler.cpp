@@ -55,6 +55,8 @@ void MainMenuUIHandler::HandleGameStateChanged(GameState state) {
     if (LevelSelectionChampionPanel) LevelSelectionChampionPanel->SetEnabled(false);
 
     const bool inGarage = state == GARAGE || state == Upgrade;
+    // The top bar and the calendar lead out of the garage too, and a locked bike must not come along.
+    if (lastState == GARAGE && !inGarage) ResetGarage();
     menuCamera->Object().SetActive(state == MAIN_MENU);
     modeSelectionCamera->Object().SetActive(state == MODE_SELECTION);
     garageCamera->Object().SetActive(inGarage);

@@ -3,9 +3,11 @@
 #include "foundation/data/Data.h"
 #include "foundation/data/GameDataManager.h"
 #include "foundation/data/SaveManager.h"
+#include "menus/MainMenuUIHandler.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "progression/GarageScreen.h"
 #include "race/RaceManager.h"
 #include "services/AdManager.h"
 
@@ -114,6 +116,14 @@ void WatchRewardedVideo::CashReward_Grant() {
         Object().Get<Button>().interactable = false;
     }
     SaveCounters();
+}
+
+void WatchRewardedVideo::VideoAdIncrement() {
+    if (!IsGarageItem(rewardedValue) && rewardedValue != NonConsumeableAds::None) return;
+    Log::Info("NonConsumeableAds.None {}", rewardedValue);
+    const Ref<MainMenuUIHandler> menu = MainMenuUIHandler::Instance;
+    if (!menu || !IsGarageItem(rewardedValue)) return;
+    menu->panelsType.garageScreen->UpdateRewardedAdData(rewardedValue == NonConsumeableAds::Bike ? 0 : 1);
 }
 
 // The count lives in the player's record, so that one is saved too.

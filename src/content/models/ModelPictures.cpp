@@ -47,6 +47,14 @@ TexturePtr RiderPicture(int skinIndex) {
         {.model = model, .eye = {-0.9f, 1.62f, 2.6f}, .lookAt = {0, 1.53f, 0}, .lens = {.fieldOfView = 18}});
 }
 
+TexturePtr SparePartPicture(SparePart part, int grade) {
+    return Photograph(fmt::format("spare part picture {} {}", int(part), grade), {.size = {400, 400},
+                                                                                  .model = SparePartModel(part, grade),
+                                                                                  .eye = {3.3f, 1.8f, -5.2f},
+                                                                                  .lookAt = Vec3(0),
+                                                                                  .lens = {.fieldOfView = 19}});
+}
+
 TexturePtr TrophyPicture(CategoryClass cup) {
     return Photograph(fmt::format("trophy picture {}", int(cup)), {.size = {320, 320},
                                                                    .model = Trophy(cup),

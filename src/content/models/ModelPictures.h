@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/models/SpareParts.h"
 #include "foundation/data/GameEnums.h"
 #include "platform/render/Texture.h"
 
@@ -11,6 +12,8 @@ namespace kd {
 TexturePtr BikePicture(int bikeIndex);
 /// A rider skin from the belt up, square.
 TexturePtr RiderPicture(int skinIndex);
+/// A spare part of grade 0, 1 or 2, square.
+TexturePtr SparePartPicture(SparePart part, int grade);
 /// A cup's trophy, square.
 TexturePtr TrophyPicture(CategoryClass cup);
 

@@ -25,8 +25,8 @@ struct Shot {
 };
 
 const Shot MenuShot{"MenuCamera", {0.3f, 0.95f, 0}, {5, 4}, 5.5f, {0.2f, 0.06f}};
-const Shot GarageShot{"GarageCamera", {0, 0.7f, 0}, {9, -10}, 5.0f, {0, 0.1f}};
-const Shot RidersShot{"RidersCamera", SecondSpot + Vec3(0, 1.05f, 0), {3, -14}, 4.7f, {0, 0.1f}};
+const Shot GarageShot{"GarageCamera", {0, 0.68f, 0}, {8, 48}, 4.5f, {-0.36f, 0.1f}};
+const Shot RidersShot{"RidersCamera", SecondSpot + Vec3(0, 1.05f, 0), {3, -14}, 5.1f, {-0.1f, 0.24f}};
 const Shot ModeShot{"ModeSelectionCamera", {0, 1.2f, 0}, {3, 24}, 6.6f, {0, 0}};
 
 VirtualCamera& AddShot(Scene& scene, const Shot& shot, bool active) {

@@ -53,6 +53,9 @@ void BuildMenuScene(Scene& scene) {
     AddLicencePopUp(menu);
     AddTrophyCabinet(menu);
 
+    AddGarageScreen(menu, showroom);
+    AddUpgradePanel(menu);
+
     AddSettingsHub(menu);
     AddSoundsDisplayPage(menu);
     AddGraphicsPage(menu);

@@ -1,6 +1,7 @@
 #include "content/scenes/RaceScene.h"
 
 #include "content/kit/Theme.h"
+#include "content/models/ModelPictures.h"
 #include "content/screens/menu/CareerScreens.h"
 #include "content/screens/menu/MenuScreens.h"
 #include "content/screens/race/RaceInterface.h"
@@ -10,6 +11,8 @@
 #include "content/templates/RaceCamera.h"
 #include "foundation/data/Data.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "progression/GameUnlockReward.h"
 #include "race/GameManager.h"
 #include "race/LapSystem.h"
 #include "race/RaceManager.h"
@@ -17,6 +20,8 @@
 #include "race/SpawningSystem.h"
 #include "race/TrackPoint.h"
 #include "race/ai/AIProgressionHandler.h"
+#include "race_ui/GameplayUIManager.h"
+#include "race_ui/ManagerPanel.h"
 
 namespace kd {
 namespace {
@@ -56,6 +61,14 @@ void AddProgression(SceneObject& object) {
     progression._steeringGrowthRate = 0.01f;
 }
 
+void AddBikeRewards(GameplayUIManager& ui) {
+    auto& rewards = ui.Object().Add<GameUnlockReward>();
+    rewards.managerPanel = ui.ManagerPopupPanel->Object().Get<ManagerPanel>();
+    for (std::size_t i = 0; i < rewards.rewardImages.size(); ++i) {
+        rewards.rewardImages[i] = BikePicture(GameUnlockReward::Rewards[i].bike);
+    }
+}
+
 /// Clears the screen until the intro's cameras, and then the bike's, take it over.
 SceneObject& AddMainCamera(Scene& scene) {
     auto& camera = scene.AddObject("MainCamera").Add<Camera>();
@@ -80,6 +93,7 @@ void BuildRaceScene(Scene& scene) {
     BuildFinishBanner(ui);
     BuildCompleteScreen(ui);
     BuildFailScreen(ui);
+    AddBikeRewards(ui);
     AddBracket(ui);
     AddLicencePopUp(ui);
     AddFuelPopUp(ui);

@@ -6,6 +6,7 @@
 #include "foundation/data/Data.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "progression/BikeUpgrades.h"
 
 namespace kd {
 namespace {
@@ -19,10 +20,8 @@ void Show(const StatBar& bar, float stat, float maximum) {
     if (bar.percentageText) bar.percentageText->text = FormatGrouped(percent, 1) + "%";
 }
 
-/// Step n covers n thirds of what is left, so the third ends on the maximum.
 void Upgrade(float& stat, float maximum, int step, float BikeSaveData::SaveData::*saved) {
-    constexpr int Steps = BikeSaveData::MaxUpgradeSteps;
-    stat = step >= Steps ? maximum : stat + (maximum - stat) / Steps * float(step);
+    stat = BikeUpgrade::AfterStep(stat, maximum, step);
     Data::bikeSaveData.data.at(Data::CurBikeIndex).*saved = stat;
     Data::SaveAllDataAsync();
 }

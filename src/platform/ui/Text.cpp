@@ -35,8 +35,8 @@ const Vec2 ShadowOffset{0.035f, -0.055f};
 
 std::optional<Color> ParseColor(std::string_view name) {
     static const std::map<std::string_view, Color> named{
-        {"white", colors::White}, {"black", colors::Black}, {"grey", colors::Grey},    {"red", colors::Red},
-        {"green", colors::Green}, {"blue", colors::Blue},   {"yellow", colors::Yellow}};
+        {"white", colors::White}, {"black", colors::Black},       {"grey", colors::Grey},    {"red", colors::Red},
+        {"green", colors::Green}, {"blue", Color::Hex(0x3d9bff)}, {"yellow", colors::Yellow}};
     const auto found = named.find(name);
     return found != named.end() ? found->second : Color::Parse(name);
 }

@@ -49,6 +49,28 @@ Sprite Ground(Color color) {
     return Texture::FromBitmap(Bitmap(1, 1, color), FlatTexture);
 }
 
+MeterParts Meter(SceneObject& parent, std::string name) {
+    const StatBarParts bar = StatBar(parent, std::move(name));
+    const Widget<Image> track(bar.fill->Object().Parent()->Get<Image>());
+    track.At(anchor::Bottom).Height(18).Wide();
+    const auto share = Label(track, "", Type::Tag).At(anchor::Left, 14);
+    share->fontSize = 16;
+
+    auto& slider = track.Object().Add<kd::Slider>();
+    slider.SetEnabled(false);
+    slider.maxValue = 100;
+    slider.fill = bar.fill->Object().Get<RectTransform>();
+    return {{bar.fill.Object(), slider, track}, bar.value, share};
+}
+
+Widget<kd::Button> PlusButton(SceneObject& parent, std::string id) {
+    const auto button = PriceButton(parent, std::move(id), "");
+    const Widget<LineLayout> caption(button.Label().Object().Parent()->Get<LineLayout>());
+    caption.Padding(Edges::Sides(12))->spacing = 2;
+    Icon(caption, "plus", 28, palette::Ink).Object().SetSiblingIndex(0);
+    return button;
+}
+
 void AddLeaderboardButtons(SceneObject& row, const std::string& screen, MainMenuUIHandler& menu) {
     Button(row, screen + ".xp", "BEST XP", Style::Secondary, "chart-bar").Flex().OnTap(menu, [&menu] {
         menu.panelsType.playerInfoScreen->ShowXP_leaderboard();

@@ -51,6 +51,15 @@ inline Sprite AccentGround() {
     return Ground(palette::Accent);
 }
 
+struct MeterParts {
+    Widget<kd::Slider> slider;  // places the whole; 0..100
+    Widget<Text> value, share;
+};
+/// A StatBar that is set as a slider is, but takes no touch. `share` is written on the bar.
+MeterParts Meter(SceneObject& parent, std::string name);
+/// A PriceButton with a plus before the price.
+Widget<kd::Button> PlusButton(SceneObject& parent, std::string id);
+
 /// "<screen>.xp" and "<screen>.distance".
 void AddLeaderboardButtons(SceneObject& row, const std::string& screen, MainMenuUIHandler& menu);
 

@@ -6,6 +6,7 @@ namespace kd {
 
 class GameplayUIManager;
 class MainMenuUIHandler;
+struct Showroom;
 
 void AddMainMenuScreen(MainMenuUIHandler& menu);
 void AddQuitScreen(MainMenuUIHandler& menu);
@@ -16,6 +17,10 @@ void AddFuelPopUp(MainMenuUIHandler& menu);
 /// The same pop-up for the race scene.
 void AddFuelPopUp(GameplayUIManager& ui);
 void AddDailyRewardsScreen(MainMenuUIHandler& menu);
+
+/// After the main menu, which it uses.
+void AddGarageScreen(MainMenuUIHandler& menu, const Showroom& showroom);
+void AddUpgradePanel(MainMenuUIHandler& menu);
 
 void AddSettingsHub(MainMenuUIHandler& menu);
 void AddSoundsDisplayPage(MainMenuUIHandler& menu);
