@@ -39,6 +39,7 @@ protected:
     RendererTest() {
         Shared<Device>().screenSize = ScreenSize;
         camera.backdrop = Backdrop::Color;
+        quality.level = 1;  // no pass over the screen, which the statistics would count
     }
     ~RendererTest() override { engine.reset(); }
 
@@ -100,7 +101,7 @@ TEST_F(RendererTest, DrawsOnlyWhatIsInViewInRangeAndOnTheCamerasLayers) {
     camera.layers = {Layer{3}};
     EXPECT_EQ(triangles(), 0);
     shape.Object().layer = Layer{3};
-    shape.drawDistance = 60;
+    shape.drawDistance = 80;
     EXPECT_EQ(triangles(), 2);
     quality.level = 0;
     EXPECT_EQ(triangles(), 0);
@@ -215,7 +216,7 @@ TEST_F(RendererTest, EffectsLeftInUndrawnFramesShowUntilTheyExpire) {
         trail.Object().SetPosition({0.1f * frame, 2, 5});
         Frames();
     }
-    EXPECT_NEAR(smoke.ParticleCount(), 50, 2);
+    EXPECT_NEAR(smoke.ParticleCount(), 50 * quality.Level().particleDensity, 2);
     EXPECT_GT(SeenAt({-1, 0, 5}).r, 0.8f);
     EXPECT_THAT(SeenAt({2, 0, 5}), LooksLike(Background));
     EXPECT_GT(SeenAt({2, 2, 5}).g, 0.8f);
@@ -265,6 +266,7 @@ TEST_F(RendererTest, EverySettingChangesThePictureAndNoneWrecksIt) {
     Place(Square(40), ground, {0, -2, 10}, Euler(90, 0, 0));
     Place(Square(2), Unlit(colors::Red), {0, 0, 6}, Euler(40, 0, 20));
     PostProfile& profile = Spawn<PostProcessVolume>().profile;
+    quality = {};
     const Bitmap plain = Draw();
 
     const std::pair<const char*, std::function<void()>> changes[] = {
