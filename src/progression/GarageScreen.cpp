@@ -28,6 +28,7 @@ bool IsRiderLocked(int index) {
 
 void MoveUnder(RectTransform& mark, SceneObject& parent) {
     mark.Object().SetParent(&parent, false);
+    mark.Object().SetSiblingIndex(0);
     mark.anchoredPosition = Vec2(0);
 }
 
@@ -62,7 +63,6 @@ void GarageScreen::BuyingItemTypeSelection(const std::string& type) {
     const bool bikes = IsOnBikes();
 
     MoveUnder(*selectionHighlightedState, *(bikes ? bikeSelectionImage : riderSelectionImage)->Object().Parent());
-    selectionHighlightedState->Object().SetSiblingIndex(0);
     bikeSelectionImage->sprite = bikes ? bikeSelectedSprite : bikeUnSelectedSprite;
     riderSelectionImage->sprite = bikes ? riderUnSelectedSprite : riderSelectedSprite;
     bikeStateImage->color = bikes ? OpenTabColor : colors::White;

@@ -83,9 +83,9 @@ void UpgradePanelScreen::FetchButtoninfo(int selectedStat) {
     nextStep->SetActive(hasNextStep);
     _upgradedValue->text =
         Whole(BikeUpgrade::AfterStep(bike.*upgrade.stat, bike.maxStats.*upgrade.maximum, steps + 1) * page.scale);
-    _upgradeAmountCoins->text =
-        hasNextStep ? std::to_string(GarageScreen::GetUpgradationCost(steps, Data::CurBikeIndex, upgrade.part))
-                    : "Full";
+    const int price = GarageScreen::GetUpgradationCost(steps, Data::CurBikeIndex, upgrade.part);
+    _upgradeAmountCoins->text = hasNextStep ? std::to_string(price) : "Full";
+    if (!bike.canBeUpgraded) _upgradeAmountCoins->text = "NOT FOR THIS BIKE";
 }
 
 void UpgradePanelScreen::UpgradeStats() {

@@ -58,6 +58,71 @@ TEST_F(MenuJourney, ThreeVideosOpenTheKnockoutForGood) {
     EXPECT_EQ(Status().mode, "KNOCKOUT");
 }
 
+TEST_F(MenuJourney, VideosUnlockABikeAndARiderOverAKill) {
+    OpenMenu();
+    TapAll({"menu.garage", "garage.bike3"});
+    EXPECT_EQ(TextOf("garage.videos"), "0/3");
+    WatchVideo("garage.video");
+    TapAll({"garage.riders", "garage.rider2"});
+    EXPECT_EQ(TextOf("garage.videos"), "0/2");
+    for (int video = 0; video < 2; ++video) WatchVideo("garage.video");
+    EXPECT_TRUE(CanTap("garage.select"));
+    Kill();
+
+    OpenMenu();
+    EXPECT_EQ(Status().bike, 0);
+    TapAll({"menu.garage", "garage.bike3"});
+    for (const char* watched : {"1/3", "2/3"}) {
+        EXPECT_EQ(TextOf("garage.videos"), watched);
+        WatchVideo("garage.video");
+    }
+    TapAll({"garage.select", "modes.career", "modes.play", "levels.play"});
+    Do("until CUTSCENE 20");
+    EXPECT_EQ(Status().bike, 3);
+    EXPECT_EQ(Status().coins, 500);
+    EXPECT_EQ(Saved<BikerSaveData>().curBikerIndex, 2);
+}
+
+TEST_F(MenuJourney, ABoughtBikeAndItsUpgradesSurviveAKillAndAreFasterOnTheTrack) {
+    const auto fastestInARace = [&] {
+        TapAll({"menu.play", "modes.career", "modes.play", "levels.play"});
+        Do("until GAMEPLAY 60");
+        Do("autopilot on");
+        double fastest = 0;
+        for (int sample = 0; sample < 40; ++sample) {
+            Do("run 0.5");
+            fastest = std::max(fastest, Do("racers")["racers"].Items()[0]["speed"].AsNumber());
+        }
+        return fastest;
+    };
+    // The calendar may greet a player who has raced before.
+    const auto comeBack = [&] {
+        OpenMenu();
+        Do("run 2.5");
+        if (CanTap("daily.back")) Tap("daily.back");
+    };
+    const auto buyAndKill = [&](std::initializer_list<const char*> taps) {
+        comeBack();
+        TapAll(taps);
+        const int coins = Status().coins;
+        Kill();
+        comeBack();
+        EXPECT_EQ(Status().coins, coins);
+        return coins;
+    };
+    SetCoins(20000);
+    OpenMenu();
+    const double first = fastestInARace();
+
+    const int afterBike = buyAndKill({"menu.garage", "garage.bike4", "garage.buy"});
+    EXPECT_EQ(afterBike, 20000 - Assets::ReadDocument("data/bikes.json")["data"].Items()[4]["price"].AsNumber());
+    const double bought = fastestInARace();
+    EXPECT_GT(bought, first + 5);
+
+    EXPECT_LT(buyAndKill({"menu.garage", "garage.plus.speed", "garage.plus.speed", "garage.plus.speed"}), afterBike);
+    EXPECT_GT(fastestInARace(), bought + 5);
+}
+
 TEST_F(MenuJourney, BackLeadsToWhereThePlayerCameFrom) {
     const struct {
         std::initializer_list<const char*> taps;
@@ -71,6 +136,8 @@ TEST_F(MenuJourney, BackLeadsToWhereThePlayerCameFrom) {
         {{"menu.settings", "settings.profile", "profile.trophies"}, {"PLAYER_INFORMATION", "MAIN_MENU"}},
         {{"menu.play", "topbar.shop"}, {"MODE_SELECTION", "MAIN_MENU"}},
         {{"menu.play", "modes.career", "modes.play"}, {"MODE_SELECTION", "MAIN_MENU"}},
+        {{"menu.garage"}, {"MAIN_MENU"}},
+        {{"menu.garage", "garage.bike7", "garage.daily"}, {"MAIN_MENU"}},
         {{"menu.trophies"}, {"MAIN_MENU"}},
         {{"menu.licence"}, {"MAIN_MENU"}},
         {{"menu.shop"}, {"MAIN_MENU"}},

@@ -57,7 +57,7 @@ Widget<Image> AddEntry(GarageScreen& screen, GarageScreen::Selection& tab, Scene
     const auto button = TapArea(bar, fmt::format("garage.{}{}", kind, index)).Width(148);
     button.OnTap(screen, &GarageScreen::BikesAndBikersChangeButton, index);
     const auto tile = Box(button, colors::White, {.chamfer = 18});
-    kit::Picture(tile, std::move(picture), ImageFit::Contain).Fill({4, 2, 4, 20});
+    kit::Picture(tile, std::move(picture), ImageFit::Contain).Fill({4, 2, 4, 23});
     Label(tile, std::move(name), Type::Tag).At(anchor::Bottom, 0, 1).Size(120, 22)->fontSize = 18;
     tab.lockMarks.push_back(Icon(tile, "lock", 20, palette::Gold).At(anchor::TopRight, -5, -5));
     return tile;
@@ -154,7 +154,7 @@ void AddBikesPage(MainMenuUIHandler& menu, GarageScreen& screen) {
     for (int i = 0; i < int(bikes.size()); ++i) {
         const auto tile = AddEntry(screen, tab, bar, "bike", BikePicture(i), bikes[i].displayName);
         tab.bikeBtn.push_back(tile);
-        const auto badge = Badge(tile, ToUpper(NameOf(bikes[i].classCategory))).At(anchor::Top, 0, 8).Height(18);
+        const auto badge = Badge(tile, ToUpper(NameOf(bikes[i].classCategory))).At(anchor::Top, 0, 10).Height(18);
         badge->fontSize = 16;
         tab.bikesClass.push_back(badge);
     }

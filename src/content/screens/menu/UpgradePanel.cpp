@@ -80,7 +80,7 @@ void AddPartSheet(UpgradePanelScreen& screen) {
     screen.bikeName = Label(title, "", Type::Tag).Tint(palette::Gold).Named("upgrade.bike");
     Divider(sheet);
 
-    const auto stage = Group(sheet, "stage").Height(290);
+    const auto stage = Group(sheet, "stage").Height(272);
     Box(stage, palette::Sky.WithAlpha(0.22f), {.radius = 1000, .blur = 70}).Size(200, 200);
     screen._itemDisplayScreen = kit::Picture(stage, {}, ImageFit::Contain);
 
