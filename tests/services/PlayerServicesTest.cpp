@@ -14,6 +14,7 @@ namespace {
 using AnalyticsTest = ServicesTest;
 using GameServicesTest = ServicesTest;
 using CountryLookupTest = ServicesTest;
+using ConnectionCheckTest = ServicesTest;
 
 TEST_F(AnalyticsTest, LevelEventsNameTheModeTheCupAndThePhase) {
     GameplayData& race = Shared<GameplayData>();
@@ -126,6 +127,18 @@ TEST_F(CountryLookupTest, StoresOnlyASoundAnswerAndThenNeverAsksAgain) {
         EXPECT_EQ(server.Requests().size(), c.requests);
         EXPECT_EQ(Data::gameSaveData.persistentRegion, c.country);
     }
+}
+
+TEST_F(ConnectionCheckTest, AnswersOnceWithWhetherThePageCouldBeFetched) {
+    LoopbackServer server(false);
+    server.Serve("/up", {"ok"});
+    std::vector<bool> answers;
+    for (const std::string& address : {server.Url("/up"), server.Url("/down"), std::string()}) {
+        Configure(fmt::format(R"({{"net.checkUrl": "{}"}})", address));
+        Spawn<Data>().CheckInternet([&](bool available) { answers.push_back(available); });
+        RunFor(6);
+    }
+    EXPECT_THAT(answers, ::testing::ElementsAre(true, false, false));
 }
 
 }  // namespace

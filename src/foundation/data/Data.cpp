@@ -91,10 +91,10 @@ void Data::CountStart() {
 // then neither zeroes the catalogue nor takes back upgrades that were paid for.
 void Data::MatchBikeStats() {
     bool filledIn = false;
-    const auto match = [&](float& catalogue, float maximum, float& saved, int& steps) {
+    const auto match = [&](float& catalogue, float& saved, int& steps) {
         steps = Clamp(steps, 0, BikeSaveData::MaxUpgradeSteps);
         if (saved > 0) {
-            catalogue = saved = std::min(saved, maximum);
+            catalogue = saved;
         } else {
             saved = catalogue;
             filledIn = true;
@@ -103,10 +103,10 @@ void Data::MatchBikeStats() {
     for (std::size_t i = 0; i < bikeData.data.size(); ++i) {
         Bikes& bike = bikeData.data[i];
         BikeSaveData::SaveData& saved = bikeSaveData.data[i];
-        match(bike.rpm, bike.maxStats.rpmMax, saved.currentRPM, saved.rpmTimesUpgraded);
-        match(bike.steerHandling, bike.maxStats.steerMax, saved.currentSteer, saved.steerTimesUpgraded);
-        match(bike.stiffness, bike.maxStats.brakeTorqueMax, saved.currentTorq, saved.brakeTimesUpgraded);
-        match(bike.topSpeed, bike.maxStats.topSpeedMax, saved.currentSpeed, saved.speedTimesUpgraded);
+        match(bike.rpm, saved.currentRPM, saved.rpmTimesUpgraded);
+        match(bike.steerHandling, saved.currentSteer, saved.steerTimesUpgraded);
+        match(bike.stiffness, saved.currentTorq, saved.brakeTimesUpgraded);
+        match(bike.topSpeed, saved.currentSpeed, saved.speedTimesUpgraded);
     }
     if (filledIn) SaveAllDataAsync();
 }

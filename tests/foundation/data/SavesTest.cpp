@@ -18,6 +18,15 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
+/// The keys of a document in their order, nested in braces. A list stands for its first item.
+std::string Shape(const JsonValue& json) {
+    if (json.IsArray()) return json.Items().empty() ? "" : Shape(json.Items().front());
+    if (!json.IsObject()) return "";
+    std::string keys;
+    for (const std::string& key : json.Keys()) keys += (keys.empty() ? "" : " ") + key + Shape(json[key]);
+    return "{" + keys + "}";
+}
+
 class SavesTest : public PlayerDataTest {
 protected:
     template <class T>
@@ -165,8 +174,50 @@ TEST_F(SavesTest, AHandWrittenFileComesBackWithTheSameKeysInTheSameOrder) {
     EXPECT_THAT(SavedText("BikerSaveData.json"),
                 AllOf(testing::StartsWith(riders), testing::EndsWith(R"(],"curBikerIndex":1})")));
     EXPECT_THAT(SavedText("BikeSaveData.json"), testing::StartsWith(bike));
-    EXPECT_THAT(SavedText("GameSaveData.json"),
-                testing::EndsWith(R"("cash_500":false,"cash_750":false,"cash_1000":false,"cash_1500":false})"));
+}
+
+// Renaming a field renames its key, and every player would lose that value.
+TEST_F(SavesTest, TheKeysOfTheFilesNeverChange) {
+    const std::pair<const char*, const char*> files[] = {
+        {"GameSaveData.json",
+         "{knockoutUnlockCounter isFuelSystem music sounds savedControls savedThrottle fpsSaved "
+         "anistropicTexturesSaved antiAliasSaved textureResolutionSaved shadowsSaved savedSpeedUnits crashImpact "
+         "languageSelected playersAge licenseCategory region persistentRegion CountryName cash500Counter "
+         "cash750Counter cash1000Counter cash1500Counter radars guides guidelines musicVolume soundVolume "
+         "engineVolume masterVolume sensitivityButtons sensitivityTilt sensitivitySwipe screenResolutionSaved "
+         "drivenDistance playTime currentDeviceTier playerGender maxFuel previousUnlimitedTime previousFuelTime "
+         "Fuel xP dailyRewardCollectedCheck previousDateTime days availableDaysReward sessionCount "
+         "previousSessionDateTime sessionChanged isSeasonPassEvent seasonPassEventsCompleted "
+         "seasonPassSavedData{seasonPassRacesCompleted maxSeasonPassRaces opponents{opponentName opponentId "
+         "isKnockedOut}} cash_500 cash_750 cash_1000 cash_1500}"},
+        {"GameData.json",
+         "{PlayerName Current_SceneType CurrentGameModeStats{gameMode IsModeLocked levels{objective finishRaceOn "
+         "isObjectiveComplete} TotalLevelUnlocked} CurrentModeStats{CurrentMode IsModeLocked TotalLevelUnlocked "
+         "numberOfWins numberOfLoses Objectives{} winStat} ModeStatsList{CurrentMode IsModeLocked "
+         "TotalLevelUnlocked numberOfWins numberOfLoses Objectives{} winStat} NewModes{gameMode IsModeLocked "
+         "levels{objective finishRaceOn isObjectiveComplete} TotalLevelUnlocked} TotalCoins TournamentPasses "
+         "currentCup IsTutorial IsMenuTutorial TutorialStepCount ControlSetting{AccelerationType ControlMode} "
+         "AudioVolume{SoundVolume MusicVolume EngineVolume MasterVolume} CurrentRewardType AllGameUnlocked "
+         "DailyMissionUnlocked DailyMissionDayID DailyMissionTime DailyRewardReceived PreviousDayRewardReceived "
+         "DR_NextDayRewardReceived DR_NextDayRewardAvailable DR_DayRewardNumber DR_MAXDayRewardNumber "
+         "DR_UnlockDayNumber DR_NextDayRewardNumber BonusLevelTileDifference BonusLevelAvailable BonusMissionTime "
+         "BonusNotificationSet RookieTrophies{Trophies level} AmateurTrophies{Trophies level} "
+         "StateTrophies{Trophies level} NationalTrophies{Trophies level} WorldTrophies{Trophies level}}"},
+        {"ChampionLevelSaveStatus.json",
+         "{CurrentMode IsModeUnlocked TotalLevelsUnlocked championLevels{IsLevelCompleted "
+         "playersAggregates{AggregatePoints PlayerName}}}"},
+        {"EliminationLevelSaveStatus.json",
+         "{CurrentMode IsModeUnlocked TotalLevelsUnlocked eliminationLevels{IsLevelCompleted "
+         "playersAggregates{AggregatePoints PlayerName}}}"},
+        {"SeasonpassSaveStatus.json",
+         "{CurrentMatch groupA{quarterFinals{Name} semiFinals{Name} finals{Name}} groupB{quarterFinals{Name} "
+         "semiFinals{Name} finals{Name}} Winner{Name}}"},
+        {"player_session_android.json",
+         "{session{is_first_time is_in_main_menu has_played_game last_played_timestamp}}"},
+    };
+    Data::SeasonPassSettings(1);
+    Relaunch();
+    for (const auto& [file, keys] : files) EXPECT_EQ(Shape(JsonValue::Parse(SavedText(file), file)), keys) << file;
 }
 
 TEST_F(SavesTest, LeavingTheScreenSavesCoinsAndFuelButNeverBeforeTheyAreLoaded) {
