@@ -16,8 +16,11 @@ void PromoSlot::ButtonClickOpenURL(std::string url, const std::string& name) {
     url = ReplaceAll(url, " ", "");
 
     UTM_Handler& handler = *UTM_Handler::Instance();
-    if (!IsWebAddress(url)) return Log::Warning("Refused a promo link that is not a web address");
-    Shared<Device>().OpenUrl(url);
+    if (IsWebAddress(url)) {
+        Shared<Device>().OpenUrl(url);
+    } else {
+        Log::Warning("Refused a promo link that is not a web address");
+    }
     handler.ShowDebugLog("Referral : " + url);
     handler.AnalyticsSent(EventName(name), {{"CTR", 1}}, true);
 }

@@ -5,7 +5,7 @@
 namespace kd {
 
 /// Keeps the ad services switched off until the player's consent is settled.
-/// If the consent service fails, the game goes on without them.
+/// If the consent service fails or does not answer, the game goes on without them.
 class ConsentGate : public Component {
 public:
     /// An inactive root object.
@@ -14,6 +14,9 @@ public:
 private:
     void OnStart() override { Run(AwaitConsent()); }
     Routine AwaitConsent();
+    void GoOnWithoutAds();
+
+    bool wentOn_ = false;
 };
 
 }  // namespace kd

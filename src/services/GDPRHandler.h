@@ -14,6 +14,8 @@ public:
     static bool canShowGDPR();
     /// The task runs until consent is settled.
     Task InitializeGDPR();
+    /// Once it has, the wait is for the player and not for the service.
+    bool HasForm() const { return _consentForm != nullptr; }
 
 private:
     Routine WaitForGDPRConsent();

@@ -206,15 +206,18 @@ TEST_F(AdsTest, TheAdsWaitForConsentWhichIsAskedForUntilItIsGiven) {
     EXPECT_EQ(Shared<Preferences>().GetInt("GDPRConsentAquired"), 1);
 }
 
-TEST_F(AdsTest, AFailingConsentServiceLetsTheGameGoOnWithoutAds) {
-    Configure(R"({"consent.required": true})");
-    Backend().consent = Condition::Failing;
-    bool movedOn = false;
-    Shared<OnPluginsLoaded>().GameEvent.Subscribe(*this, [&] { movedOn = true; });
-    StartServices();
-    RunFor(1);
-    EXPECT_TRUE(movedOn);
-    EXPECT_FALSE(AdManager::Instance);
+TEST_F(AdsTest, TheGameGoesOnWithoutAdsIfTheConsentServiceLetsItDownButWaitsForThePlayer) {
+    for (const Condition service : {Condition::Failing, Condition::Stalled, Condition::Working}) {
+        SCOPED_TRACE(int(service));
+        Configure(R"({"consent.required": true})");
+        Backend().consent = service;
+        int movedOn = 0;
+        Shared<OnPluginsLoaded>().GameEvent.Subscribe(*this, [&] { ++movedOn; });
+        StartServices();
+        RunFor(11);
+        EXPECT_EQ(movedOn, service == Condition::Working ? 0 : 1);
+        EXPECT_FALSE(AdManager::Instance);
+    }
 }
 
 }  // namespace

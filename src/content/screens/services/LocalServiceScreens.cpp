@@ -130,7 +130,7 @@ void AddDialogs(LocalServiceView& view) {
     const auto canvas = kit::Canvas(view.Object(), "service dialogs", DialogOrder);
 
     const auto sheet = kit::Dialog(canvas, "scores", "");
-    sheet.close.OnTap(view, &LocalServiceView::CloseSheet);
+    sheet.close.OnTap(view, &LocalServiceView::CloseSheet)->keys = {Key::Escape};
     view.sheet = sheet.root.Hidden();
     view.sheetTitle = sheet.title;
     view.sheetRows = sheet.body;

@@ -43,7 +43,9 @@ SceneObject& FullScreenPromo(SceneObject& canvas, std::string name) {
 }
 
 kit::Widget<Button> CloseButton(SceneObject& parent) {
-    return kit::IconButton(parent, "promo.close", "close").At(anchor::TopRight, -kit::Margin, -kit::Margin);
+    const auto close = kit::IconButton(parent, "promo.close", "close").At(anchor::TopRight, -kit::Margin, -kit::Margin);
+    close->keys = {Key::Escape};
+    return close;
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ SceneObject& NoVideoDialog(AdManager& ads) {
     const auto dialog = kit::Dialog(kit::Canvas(ads.Object(), "noads", NoticeOrder), "noads", "NO VIDEO", 560);
     kit::Paragraph(dialog.body, "There is no video to show right now. Please try again in a little while.");
     const auto hide = [root = Ref(dialog.root.Object())] { root->SetActive(false); };
-    dialog.close.OnTap(ads, hide);
+    dialog.close.OnTap(ads, hide)->keys = {Key::Escape};
     kit::Button(dialog.buttons, "noads.ok", "OK").OnTap(ads, hide);
     return dialog.root.Hidden().Object();
 }
@@ -60,7 +60,7 @@ void CheckServiceSettings() {
     const Config& config = Shared<Config>();
     for (const auto& unit : AdUnits) Setting(unit.first);
     for (const char* path : {"ads.platform", "promo.server", "promo.storePage", "geo.echoUrl", "geo.lookupUrl",
-                             "net.caFile", "consent.testDevice", "leaderboards.xp", "leaderboards.distance"}) {
+                             "net.caFile", "net.checkUrl", "consent.testDevice", "leaderboards.xp", "leaderboards.distance"}) {
         Setting(path);
     }
     for (const char* path : {"ads.available", "ads.testMode", "consent.required", "promo.debugLog"})
