@@ -28,6 +28,13 @@ TEST_F(DriverJourney, TheSameSeedGivesTheSameRaceWhetherOrNotItIsDrawnAndHeard) 
     EXPECT_NE(race("8", false), first);
 }
 
+TEST_F(DriverJourney, ARaceMayBeAskedForWhileALowDeviceIsOnItsWayToTheMenu) {
+    Launch({"--memory", "2048"});
+    Do("race Japan forward 1 1 0");
+    Do("until GAMEPLAY 40");
+    EXPECT_EQ(Status().mode, "PRACTICE");
+}
+
 TEST_F(DriverJourney, ABadCommandFailsAndTheGameGoesOn) {
     Launch();
     for (const char* command :

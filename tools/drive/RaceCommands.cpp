@@ -66,6 +66,11 @@ void Race(Driver& driver, Arguments& arguments, JsonWriter&) {
     const auto isStarted = [] { return Scenes::Active().BuildIndex() > int(Scene_Type::Splash); };
     if (!driver.RunUntil(isStarted, 30)) throw std::runtime_error("the game has not started up");
 
+    // The splash scene may be about to ask for the menu, which would then replace the race.
+    if (Scenes::Active().BuildIndex() == int(Scene_Type::Splash)) {
+        for (SceneObject* root : Scenes::Active().Roots()) root->SetActive(false);
+    }
+
     // The data is written as the scene loads, so that nothing in the old one can change it again.
     const auto load = Scenes::Load(NameOf(Scene_Type::Tarmix_Gameplay));
     if (WaypointsSystem::instance) WaypointsSystem::instance->IsTrackingRanking = false;
