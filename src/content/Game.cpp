@@ -7,6 +7,7 @@
 #include "content/scenes/RaceScene.h"
 #include "content/scenes/StartUpScenes.h"
 #include "content/screens/services/Services.h"
+#include "content/sounds/SoundBank.h"
 #include "content/templates/BikeTuning.h"
 #include "foundation/Scene_Type.h"
 #include "foundation/data/BikePersistentData.h"
@@ -19,7 +20,10 @@
 #include "foundation/data/PlayerNames.h"
 #include "foundation/data/ShopData.h"
 #include "foundation/data/TracksDescriptions.h"
+#include "menus/Links.h"
+#include "platform/core/Format.h"
 #include "platform/scene/Scene.h"
+#include "platform/text/Font.h"
 #include "presentation/audio/Sound_Events.h"
 #include "presentation/quality/LightData.h"
 #include "race/ai/OpponentTuning.h"
@@ -34,6 +38,7 @@ void Load() {
 
 void LoadDesignerData() {
     CheckServiceSettings();
+    for (const Link link : ValuesOf<Link>()) AddressOf(link);
     Load<GameData, GameplayData, ShopData, BikePersistentData, BikerPersistentData, DailyRewardsValues>();
     Load<CampaignModeDetails, ChampionModeLevelData, EliminationModeLevelData, SeasonpassSaveStatus>();
     Load<KnockOutLevelData, QuickRaceLevelData, CarrierLevelsData, TimeAttackLevelData, ModesData>();
@@ -42,6 +47,20 @@ void LoadDesignerData() {
     Load<BikeTunings, OpponentTuning>();
     circuits::AssignTrackImages();
     FillCatalogueModels();
+}
+
+/// These files are not read until they are drawn or heard, which would be too late to refuse the start.
+void CheckMedia() {
+    for (const auto open : {Font::Display, Font::Body, Font::Icons}) open();
+    for (const char* shader : {"common", "surface", "shadow", "sky", "overlay", "blur", "soften"}) {
+        Assets::Locate(fmt::format("shaders/{}.glsl", shader));
+    }
+    for (const Country& country : Shared<CountriesCollction>().Countries) Assets::Locate(country.FlagFile());
+    for (const TrackNames track : ValuesOf<TrackNames>()) Assets::Locate(circuits::PictureFile(track));
+
+    sounds::DefineEvents();
+    for (const auto name : {sounds::TyreSqueal, sounds::GrassRoll, sounds::GravelRoll}) name();
+    AudioClip::CheckAssets();
 }
 
 void Register(Scene_Type scene, Scenes::Builder builder) {
@@ -66,6 +85,7 @@ void InstallGame() {
 
 void StartGame() {
     InstallGame();
+    CheckMedia();
     Scenes::Load(0);
 }
 

@@ -93,6 +93,7 @@ TEST_F(WindowTest, ABadConfigStopsTheStartWithItsFileAndKey) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"promo": {"tokens": "one"}})", "test-config.json: promo.tokens: expected an array"},
         {R"({"ads.available": 1})", "test-config.json: ads.available: expected true or false"},
+        {R"({"links.website": 5})", "test-config.json: links.website: expected a text"},
         {"{", "test-config.json: not valid JSON"},
     };
     for (const auto& [config, message] : cases) {
@@ -103,6 +104,28 @@ TEST_F(WindowTest, ABadConfigStopsTheStartWithItsFileAndKey) {
         EXPECT_THAT(driver.ReadLine(), Optional(HasSubstr(message)));
         EXPECT_EQ(driver.ReadLine(), std::nullopt);
         EXPECT_EQ(driver.Wait(), 1);
+    }
+}
+
+TEST_F(WindowTest, AMissingAssetStopsTheStartWithItsName) {
+    namespace fs = std::filesystem;
+    const TempFolder installed;
+    fs::copy(Process::Built("kneedown-drive"), installed.Path());
+    for (const char* folder : {"assets", "generated"}) {
+        fs::copy(fs::canonical(Process::Built(folder)), installed / folder, fs::copy_options::recursive);
+    }
+    Configure("{}");
+    auto command = GameCommand("");
+    std::ranges::replace(command, Process::Built("kneedown"), (installed / "kneedown-drive").string());
+
+    for (const std::string file : {"assets/data/career.json", "assets/shaders/sky.glsl", "generated/fonts/body.ttf",
+                                   "generated/flags/PE.png", "generated/sounds/crowd.wav"}) {
+        fs::rename(installed / file, installed / "aside");
+        Process driver(command);
+        driver.WriteLine("quit");
+        EXPECT_THAT(driver.ReadLine(), Optional(HasSubstr(file.substr(file.find('/')))));
+        EXPECT_EQ(driver.Wait(), 1) << file;
+        fs::rename(installed / "aside", installed / file);
     }
 }
 

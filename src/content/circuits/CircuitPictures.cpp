@@ -13,7 +13,7 @@ constexpr float OutlineWidth = 9;
 
 /// The build takes the pictures: see cmake/assets/Circuits.cmake.
 Bitmap ReadPicture(TrackNames track) {
-    const std::string name = "circuit-pictures/" + NameOf(track) + ".png";
+    const std::string name = PictureFile(track);
     auto picture = Bitmap::Decode(Assets::ReadBytes(name));
     if (!picture) throw DataError(name + " is not a picture");
     return std::move(*picture);
@@ -52,6 +52,10 @@ struct Gallery {
 };
 
 }  // namespace
+
+std::string PictureFile(TrackNames track) {
+    return "circuit-pictures/" + NameOf(track) + ".png";
+}
 
 TexturePtr CircuitPicture(TrackNames track) {
     return Shared<Gallery>().pictures.at(std::size_t(track));

@@ -9,7 +9,7 @@ namespace kd {
 namespace {
 
 Sprite FlagOf(const Country& country) {
-    const auto load = [file = "flags/" + country.Code + ".png"] {
+    const auto load = [file = country.FlagFile()] {
         auto picture = Bitmap::Decode(Assets::ReadBytes(file));
         if (!picture) throw DataError(file + " is not a picture");
         return std::move(*picture);

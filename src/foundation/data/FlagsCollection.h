@@ -16,6 +16,8 @@ struct Country {
     /// Two letters, which also name the flag's picture.
     std::string Code;
 
+    std::string FlagFile() const { return "flags/" + Code + ".png"; }
+
     KD_FIELDS(CountryId, CountryName, Code)
 };
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/core/Assets.h"
+#include "platform/core/Error.h"
 #include "platform/core/Log.h"
 
 namespace kd {
@@ -18,11 +19,15 @@ std::string ReadHead(const std::string& asset) {
     return head;
 }
 
+auto& AssetClips() {
+    static std::map<std::string, std::shared_ptr<AudioClip>> clips;
+    return clips;
+}
+
 }  // namespace
 
 AudioClipPtr AudioClip::FromAsset(const std::string& name) {
-    static std::map<std::string, std::shared_ptr<AudioClip>> clips;
-    auto& clip = clips[name];
+    auto& clip = AssetClips()[name];
     if (!clip) {
         clip = std::make_shared<AudioClip>();
         clip->asset_ = name;
@@ -35,6 +40,12 @@ AudioClipPtr AudioClip::FromSamples(Pcm pcm) {
     clip->seconds_ = pcm.Seconds();
     clip->pcm_ = std::move(pcm);
     return clip;
+}
+
+void AudioClip::CheckAssets() {
+    for (const auto& [name, clip] : AssetClips()) {
+        if (clip->Seconds() == 0) throw DataError("assets/" + name + ": the file is missing or is not a 16-bit WAV");
+    }
 }
 
 float AudioClip::Seconds() const {

@@ -16,6 +16,8 @@ public:
     /// A WAV asset, not read until it is heard. The same name gives the same clip.
     static AudioClipPtr FromAsset(const std::string& name);
     static AudioClipPtr FromSamples(Pcm pcm);
+    /// Throws a DataError if any asset that has been asked for is missing or malformed.
+    static void CheckAssets();
 
     /// A missing or malformed asset is logged once, and is an empty clip.
     float Seconds() const;

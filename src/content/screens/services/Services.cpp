@@ -59,8 +59,9 @@ SceneObject& LastingObject(Scene& scene, std::string name) {
 void CheckServiceSettings() {
     const Config& config = Shared<Config>();
     for (const auto& unit : AdUnits) Setting(unit.first);
-    for (const char* path : {"ads.platform", "promo.server", "promo.storePage", "geo.echoUrl", "geo.lookupUrl",
-                             "net.caFile", "net.checkUrl", "consent.testDevice", "leaderboards.xp", "leaderboards.distance"}) {
+    for (const char* path :
+         {"ads.platform", "promo.server", "promo.storePage", "geo.echoUrl", "geo.lookupUrl", "net.caFile",
+          "net.checkUrl", "consent.testDevice", "leaderboards.xp", "leaderboards.distance"}) {
         Setting(path);
     }
     for (const char* path : {"ads.available", "ads.testMode", "consent.required", "promo.debugLog"})
