@@ -32,7 +32,8 @@ void Indicators::OnTriggerEnter(Collider& other) {
 }
 
 void Indicators::OnTriggerExit(Collider& other) {
-    if (IsPlayer(other.Object())) {
+    // On any layer, or a player who crashed in the zone would leave it with the banner still up.
+    if (other.Object().tag == tags::Player) {
         ShowBanner(false, indicateType);
     } else if (BikeControl* rider = ComputerRider(other.Object())) {
         Release(*rider);

@@ -1,5 +1,6 @@
 #include "bike/BikeInputBase.h"
 #include "content/circuits/TrackParts.h"
+#include "foundation/GameLayers.h"
 #include "foundation/data/Data.h"
 #include "platform/audio/EventEmitter.h"
 #include "platform/physics/Collider.h"
@@ -68,6 +69,12 @@ TEST_F(TrackZonesTest, ThePlayerSeesTurnZonesButNotBrakeZones) {
     Move(player, 200);
     EXPECT_FALSE(banner.IsActiveSelf());
     EXPECT_FALSE(player.IsinBrankeZone);
+
+    // A respawn takes the bike out of the zone while it is a ghost.
+    Move(player, 90);
+    player.Object().layer = layers::NeutralCollision;
+    Move(player, 0);
+    EXPECT_FALSE(banner.IsActiveSelf());
 }
 
 TEST_F(TrackZonesTest, AComputerRiderIsHeldBackUntilItLeavesABrakeZone) {
