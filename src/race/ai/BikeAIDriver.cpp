@@ -4,6 +4,7 @@
 #include "bike/BikeControl.h"
 #include "bike/BikeRagdollHandler.h"
 #include "foundation/Channels.h"
+#include "foundation/GameLayers.h"
 #include "race/WaypointsSystem.h"
 #include "race/ai/AIBikeTargetPoint.h"
 #include "race/ai/AISensorHandler.h"
@@ -21,6 +22,9 @@ constexpr float SteeringDeadZone = 10;
 constexpr float SwerveShare = 0.4f;
 constexpr float SwerveAngle = 5;
 constexpr float StrandedTime = 6;
+/// Slow enough for the tightest bend; km/h.
+constexpr float VictoryLapSpeed = 135;
+constexpr float VictoryLapSlack = 5;
 constexpr std::size_t CameraSpotsKept = 4;
 constexpr float TorqueHint = 0.4f;
 
@@ -150,7 +154,15 @@ void BikeAIDriver::OnFrame() {
         turnAmount = ChooseSteering();
         canBrake = AISensor->ObsticleInFront;
     }
+    if (Object().tag == tags::Player) KeepVictoryLapPace();
     BikeInput->SetInputs(forwardAmount, turnAmount, canBrake, TorqueHint);
+}
+
+/// The brake zones pass the player's bike by, so at racing speed its victory lap would end in the first fence.
+void BikeAIDriver::KeepVictoryLapPace() {
+    float& limit = bike_controller->bikeSetting.LimitForwardSpeed;
+    limit = std::min(limit, VictoryLapSpeed);
+    if (bike_controller->speed > limit + VictoryLapSlack) forwardAmount = -maxForwardValue;
 }
 
 float BikeAIDriver::ChooseThrottle(float distance) {

@@ -67,6 +67,7 @@ private:
     float ChooseThrottle(float distance);
     float ChooseSteering() const;
     void RecoverIfStranded();
+    void KeepVictoryLapPace();
 
     float timeWithoutTarget_ = 0;
 };

@@ -57,6 +57,18 @@ TEST_F(BikeAIDriverTest, AWedgedRiderIsPutBackAndRidesOnFromThere) {
     EXPECT_EQ(Logged("is stranded"), 1);
 }
 
+TEST_F(BikeAIDriverTest, ItSlowsThePlayersBikeForTheVictoryLap) {
+    Shared<BikeInputVariables>().topSpeed = 240;
+    BikeControl& bike = PlayerBike({0, 0, -3000});
+    AccelerateTo(bike, 230);
+    Release(Key::Up);
+    StartOnTheRing(bike);
+    bike.FinishRace();
+    bike.SwitchToAIPlayer(true);
+    RunFor(3);
+    EXPECT_NEAR(bike.speed, 135, 6);
+}
+
 TEST_F(BikeAIDriverTest, ItBrakesForABikeAheadAndSwervesFromOneBeside) {
     struct Row {
         std::vector<Vec3> others;
