@@ -1,4 +1,5 @@
 #include "content/circuits/Circuit.h"
+#include "content/templates/BikeTemplate.h"
 #include "support/Journey.h"
 
 namespace kd {
@@ -6,12 +7,12 @@ namespace {
 
 struct Racer {
     std::string name;
-    bool player = false, finished = false;
-    int rank = 0, lap = 0;
+    bool player = false, finished = false, crashed = false;
+    int rank = 0;
     float time = 0;
     Vec3 position{0};
 
-    KD_FIELDS(name, player, finished, rank, lap, time, position)
+    KD_FIELDS(name, player, finished, crashed, rank, time, position)
 };
 
 constexpr int FirstCupLevel = 4;
@@ -32,21 +33,22 @@ TEST_P(FullGridJourney, TwelveRidersFinishTwoLapsInsideTheFences) {
     Launch({"--seed", std::to_string(seed)});
     Do(fmt::format("race {} {} 11 2 {}", NameOf(track), ToLower(NameOf(direction)), level));
     Do("until GAMEPLAY 60");
+    Do("autopilot on");
 
     std::vector<Racer> racers = Racers();
     ASSERT_EQ(racers.size(), 12u);
     for (int second = 0; !std::ranges::all_of(racers, &Racer::finished); ++second) {
         ASSERT_LT(second, 420) << ToJson(racers);
-        // The player's finish ends the race, so the player waits on the last lap for those who are still behind.
-        const Racer& player = racers.front();
-        const bool waits = player.lap == 2 && player.rank < 12;
-        Do(waits ? "autopilot off" : "autopilot on");
         Do("run 1");
         racers = Racers();
         for (const Racer& racer : racers) {
             const circuits::RoadPlace place = circuit->line.Nearest(circuits::OnMap(racer.position));
             ASSERT_LT(std::abs(place.offset), circuit->FenceOffset() + 0.5f) << ToJson(racer);
-            ASSERT_GT(racer.position.y, circuit->line.Height(place.distance) - 1) << ToJson(racer);
+            const float height = racer.position.y - circuit->line.Height(place.distance);
+            ASSERT_GT(height, 0) << ToJson(racer);
+            if (!racer.crashed) {
+                ASSERT_NEAR(height, BikeRideHeight, 0.5f) << ToJson(racer);
+            }
         }
     }
 
