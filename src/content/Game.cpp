@@ -52,7 +52,7 @@ void LoadDesignerData() {
 /// These files are not read until they are drawn or heard, which would be too late to refuse the start.
 void CheckMedia() {
     for (const auto open : {Font::Display, Font::Body, Font::Icons}) open();
-    for (const char* shader : {"common", "surface", "shadow", "sky", "overlay", "blur", "soften"}) {
+    for (const char* shader : {"common", "surface", "shadow", "sky", "overlay", "blur", "soften", "edges"}) {
         Assets::Locate(fmt::format("shaders/{}.glsl", shader));
     }
     for (const Country& country : Shared<CountriesCollction>().Countries) Assets::Locate(country.FlagFile());
