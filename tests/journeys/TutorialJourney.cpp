@@ -77,11 +77,11 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheGridToTheResultAndOnToTheMenu) {
     Do("key up Up");
     Do("autopilot on");
     std::set<std::string> titles;
-    for (int second = 0; second < 14; ++second) {
+    for (int second = 0; second < 18; ++second) {
         titles.insert(TextOf("tutorial.title"));
         Do("run 1");
     }
-    EXPECT_EQ(titles.contains("SLOW DOWN IN TIME") && titles.contains("GO FASTER"), rider.mode == "tap");
+    EXPECT_THAT(titles, testing::IsSupersetOf({"SLOW DOWN IN TIME", "GO FASTER"}));
     EXPECT_EQ(TextOf("tutorial.title"), "") << "the road is left clear";
     EXPECT_EQ(FromJson<int>(ReadSave("GameData.json")["TutorialStepCount"]), rider.mode == "tap" ? 4 : 2);
 

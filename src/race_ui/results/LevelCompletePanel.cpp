@@ -50,7 +50,6 @@ void LevelCompletePanel::HandleGameStateChanged(GameState state) {
     }
 
     const bool isFirstEntry = !std::exchange(isRewarded_, true);
-    if (isFirstEntry) btn2xReward->SetActive(true);
     ShowLeaderboardScreen();
     ShowWinningScreen();
     if (isFirstEntry) {

@@ -87,6 +87,8 @@ private:
     void ShowCoins(const std::string& amount);
     void ShowMultiplier(int multiplier);
     bool IsWonRaceOnShow() const;
+    /// Whether the race paid anything that a video could multiply.
+    bool HasVideoBonus() const;
 
     /// The fuel pop-up returns to this panel, and nothing may be paid or advanced again.
     bool isRewarded_ = false;

@@ -17,6 +17,7 @@ using Prize = LevelCompletePanel::Prize;
 /// For a series' first, second and third place, and for every other.
 constexpr std::array<Prize, 4> SeriesPrizes{{{5000, 2}, {3000, 3}, {2000, 4}, {1500, 5}}};
 constexpr Prize RoundPrize{1500, 5};
+constexpr int BestNeedleFactor = 2;
 
 Prize SeriesPrize(int place) {
     return SeriesPrizes[Clamp(place, 0, int(SeriesPrizes.size()) - 1)];
@@ -30,15 +31,14 @@ void LevelCompletePanel::SetRewardedAdBasedOnPosition() {
     const bool isAchieved =
         GameManager::currentLevelObjectiveStatus || Shared<GameObjectives>().IsObjectivesCompleted();
     objectiveStatusImg->sprite = isAchieved ? statusComplete : statusIncomplete;
-    ShowMultiplier(2);
+    ShowMultiplier(BestNeedleFactor);
 
     if (gameplayData.gameMode == GameModes::CAMPAIGN) {
         ShowCareerReward();
     } else {
         ShowEventReward();
     }
-    // There is nothing for a video to multiply.
-    if (gameplayData.coinsReward <= 0) btn2xReward->SetActive(false);
+    btn2xReward->SetActive(HasVideoBonus());
 }
 
 void LevelCompletePanel::ShowCareerReward() {
@@ -177,25 +177,21 @@ void LevelCompletePanel::DoubleLevelRewards() {
 }
 
 void LevelCompletePanel::GetDoubleReward(int amount) {
-    const int coins = gameplayData.coinsReward;
-    const auto pay = [this](int paid, int shown) {
-        levelRewardText->text = raceRewardText->text = std::to_string(shown);
-        PayCoins(paid);
-    };
     btn2xReward->SetActive(false);
+    if (!HasVideoBonus()) return;
 
-    if (gameplayData.gameMode == GameModes::CHAMPIONSHIP) {
-        if (championLevelSaveStatus.TotalLevelsUnlocked != 0) return;
-        btn2xReward->SetActive(true);
-        pay(coins, amount);
-    } else if (gameplayData.gameMode != GameModes::CAMPAIGN) {
-        if (IsWonRaceOnShow()) pay(coins, amount);
-    } else if (RaceManager::instance->isObjectiveAlreadyCompleted) {
-        ShowCoins(std::to_string(amount + coins));
-        PayCoins(amount + coins);
-    } else {
-        pay(amount, amount + coins);
-    }
+    // The needle's figure includes the race's own coins, except on a replay, where it comes on top of them.
+    const int shown = amount + gameplayData.coinsReward;
+    const bool isReplay =
+        gameplayData.gameMode == GameModes::CAMPAIGN && RaceManager::instance->isObjectiveAlreadyCompleted;
+    ShowCoins(std::to_string(shown));
+    PayCoins(isReplay ? shown : amount);
+}
+
+bool LevelCompletePanel::HasVideoBonus() const {
+    if (gameplayData.coinsReward <= 0) return false;
+    if (gameplayData.gameMode == GameModes::CHAMPIONSHIP) return championLevelSaveStatus.TotalLevelsUnlocked == 0;
+    return gameplayData.gameMode == GameModes::CAMPAIGN || IsWonRaceOnShow();
 }
 
 void LevelCompletePanel::ShowCoins(const std::string& amount) {
@@ -204,6 +200,8 @@ void LevelCompletePanel::ShowCoins(const std::string& amount) {
 
 void LevelCompletePanel::ShowMultiplier(int multiplier) {
     rewardMultiplierImg->sprite = watchVideoXImg->sprite = multiplierSprites.at(multiplier - 2);
+    // The video pays by the needle, so a factor beyond its reach is not promised.
+    rewardMultiplierImg->Object().Parent()->SetActive(multiplier <= BestNeedleFactor);
 }
 
 bool LevelCompletePanel::IsWonRaceOnShow() const {

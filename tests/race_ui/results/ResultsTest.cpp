@@ -28,6 +28,21 @@ protected:
         return SavedCoins() - coins;
     }
 
+    /// Stops the needle at 1.75 and takes the video's coins, which it gives as saved. The offer does not come again.
+    int WatchVideo(const std::string& offered) {
+        auto& needle = *Complete().completePanelRotatingReward;
+        EXPECT_TRUE(RunUntil([&] { return needle.rewardMultiplier == 1.75f; }, 2));
+        needle.StopNeedle();
+        RunFor(0.3f);
+        EXPECT_EQ(TextOf("complete.video"), offered + "$");
+
+        const int coins = game.TotalCoins;
+        Complete().DoubleLevelRewards();
+        EXPECT_EQ(TextOf("complete.coins"), offered);
+        EXPECT_EQ(TextOf("complete.video"), "");
+        return SavedCoins() - coins;
+    }
+
     /// Short rounds, so that a whole series is quickly raced.
     template <class Levels>
     static void Shorten(Levels& levels) {
@@ -66,17 +81,8 @@ TEST_F(ResultsTest, TheVideoPaysWhatTheNeedleShowedOnAFirstWinAndOnAReplay) {
         EXPECT_EQ(RaceFor({1, 0}), paid);
         EXPECT_EQ(TextOf("complete.xp"), "750");
         EXPECT_EQ(TextOf("complete.passes"), passes);
-
-        auto& needle = *Complete().completePanelRotatingReward;
-        ASSERT_TRUE(RunUntil([&] { return needle.rewardMultiplier == 1.75f; }, 2));
-        needle.StopNeedle();
-        RunFor(0.3f);
-        EXPECT_EQ(TextOf("complete.video"), shown + std::string("$"));
-
-        const int coins = game.TotalCoins;
-        Complete().DoubleLevelRewards();
-        EXPECT_EQ(SavedCoins() - coins, bonus);
-        EXPECT_EQ(TextOf("complete.coins"), shown);
+        EXPECT_EQ(TextOf("complete.bonus"), FormatGrouped(2 * paid));
+        EXPECT_EQ(WatchVideo(shown), bonus);
         ExpectNothingMovesWithoutFuel("complete.next");
         EXPECT_EQ(TextOf("complete.video"), "");
     }
@@ -141,7 +147,8 @@ TEST_F(ResultsTest, AChampionshipSumsItsRoundsAndPaysByTheStandings) {
     // Third in the last round, and second over all.
     EXPECT_EQ(RaceFor({1, 5, 0}), 3000);
     EXPECT_EQ(race.CurrentTrack, table.LevelsData[1].TrackNumber());
-    EXPECT_EQ(TextOf("complete.bonus"), "9,000");
+    EXPECT_EQ(TextOf("complete.bonus"), "") << "the needle cannot reach the prize's 3X";
+    EXPECT_EQ(WatchVideo("5250"), 2250);
     EXPECT_THAT(SavedText("ChampionLevelSaveStatus.json"), ::testing::HasSubstr("\"TotalLevelsUnlocked\":0"));
 
     Tap("complete.results");
@@ -173,6 +180,7 @@ TEST_F(ResultsTest, AnEliminationSeriesPaysEachRoundOnceAndThenItsPrize) {
         Tap("complete.menu");
     }
     EXPECT_EQ(RaceFor({0}), table.cash + 5000);
+    EXPECT_EQ(WatchVideo("8750"), 3750);
     EXPECT_EQ(race.CurrentLevel, last);
     EXPECT_EQ(Data::gameSaveData.Fuel, 9);
     EXPECT_FALSE(table.EliminationSaveStatus.IsModeUnlocked);

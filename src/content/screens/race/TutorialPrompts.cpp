@@ -1,4 +1,5 @@
 #include "content/screens/race/RaceScreens.h"
+#include "platform/animation/Animator.h"
 #include "platform/device/Device.h"
 #include "race_ui/GameplayUIDisplay.h"
 
@@ -44,6 +45,20 @@ kit::Widget<LineLayout> AddPrompt(SceneObject& hud, std::string title, std::stri
     return prompt;
 }
 
+/// Only the buttons' tutorial moves on from steering. In the other modes nothing hides this, and it brings up the
+/// last two prompts by itself.
+Ref<SceneObject> AddLateHints(SceneObject& hud, Ref<SceneObject> brake, Ref<SceneObject> boost) {
+    const AnimationClip::Cue showBrake{0.55f, [brake](SceneObject&) { brake->SetActive(true); }};
+    const AnimationClip::Cue showBoost{1, [brake, boost](SceneObject&) {
+                                           brake->SetActive(false);
+                                           boost->SetActive(true);
+                                       }};
+    const AnimationClip clip{.name = "Hints", .length = 2 * PromptSeconds, .cues = {showBrake, showBoost}};
+    const auto hints = kit::Group(hud, "late hints").Hidden();
+    hints.Object().Add<Animator>(ShareAnimations({.states = {clip}}));
+    return hints;
+}
+
 }  // namespace
 
 void BuildTutorial(GameplayUIDisplay& display, const ControlSets& controls) {
@@ -56,11 +71,12 @@ void BuildTutorial(GameplayUIDisplay& display, const ControlSets& controls) {
     // No later step takes these two away.
     AddFlash(*steer, PromptSeconds);
     AddFlash(*boost, PromptSeconds);
+    const std::vector steering{steer, AddLateHints(hud, brake, boost)};
 
     auto first = controls.all;
     first.insert(first.end(), {start, controls.starter});
     display.tutorialObjects = {
-        {{first, {start, controls.starter}}},    {}, {{{steer}, {steer}}}, {{{brake}, {}}}, {{{boost}, {brake}}},
+        {{first, {start, controls.starter}}},    {}, {{steering, steering}}, {{{brake}, {}}}, {{{boost}, {brake}}},
         {{{}, {start, controls.starter, steer}}}};
 }
 
