@@ -112,7 +112,8 @@ void SetUpDuel(int trackCount, const LevelObjectives& objectives) {
 }
 
 LevelObjectives DuelObjectives() {
-    const Objective duel{.Title = "Duel", .Description = "DUEL", .SuccessValue = 1, .Type = ObjectiveType::DuelRace};
+    const Objective duel{
+        .Title = "Beat your rival", .Description = "DUEL", .SuccessValue = 1, .Type = ObjectiveType::DuelRace};
     return {std::make_shared<LevelObjective>(duel)};
 }
 

@@ -135,6 +135,7 @@ TEST_F(ModesJourney, ACompleteCupOpensTheBracketWhoseTitleOpensTheNextCup) {
     EXPECT_EQ(TextOf("licence.progress"), "10/10");
     EXPECT_EQ(Saved<GameData>().RookieTrophies.Trophies, 1);
     EXPECT_TRUE(Saved<GameSaveData>().isSeasonPassEvent);
+    EXPECT_EQ(TextOf("complete.next"), "DONE") << "it leads to the menu, and takes no fuel";
     const int coins = game.TotalCoins, passes = game.TournamentPasses;
 
     Tap("complete.next");

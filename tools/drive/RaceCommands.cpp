@@ -60,7 +60,8 @@ void Race(Driver& driver, Arguments& arguments, JsonWriter&) {
     practice.NumberOfOpponents = arguments.Integer(0, MostOpponents);
     practice.NumberOfLaps = float(arguments.Integer(1, MostLaps));
     const int level = arguments.Integer(0, int(Shared<CampaignModeDetails>().LevelsData.size()) - 1);
-    const Objective finish{.Title = "Finish", .Description = "PRACTICE", .SuccessValue = practice.NumberOfLaps};
+    const Objective finish{
+        .Title = "Finish the race", .Description = "PRACTICE", .SuccessValue = practice.NumberOfLaps};
     practice.levelObjectives = {std::make_shared<LevelObjective>(finish)};
 
     const auto isStarted = [] { return Scenes::Active().BuildIndex() > int(Scene_Type::Splash); };

@@ -132,9 +132,9 @@ SceneObject& AddPodium(SceneObject& parent, const Circuit& circuit) {
         handler.podiumModel.emplace_back(AddPodiumModel(place, style, circuit.plan.theme.palette.accent));
     }
     AddPodiumCamera(place);
-    // The ceremony is lit from the front, whatever the hour.
+    // The ceremony is lit from the front, whatever the hour, and from the side that has no mast to shade it.
     Environment& stage = place.Add<SceneEnvironment>().environment;
-    stage.sun.direction = place.TransformDirection({0.3f, -0.6f, 0.75f});
+    stage.sun.direction = place.TransformDirection({-0.3f, -0.6f, 0.75f});
     stage.ambient.equator = stage.ambient.sky;
     AddConfetti(place);
     return place;

@@ -44,7 +44,7 @@ Widget<LineLayout> Offer(SceneObject& row, Currency currency, int heap, std::str
 template <class Screen, class Buy, class Reward>
 void AddFuelOffers(SceneObject& row, const std::string& id, Screen& screen, Vec2 size, Buy buy, Reward reward) {
     const auto forCoins = Offer(row, Currency::Fuel, 3, fmt::format("+{} FUEL", FuelOffers::FuelForCoins), size);
-    Label(forCoins, "While 5 or less are left", Type::Caption);
+    Label(forCoins, "With 5 or fewer left", Type::Caption);
     PriceButton(forCoins, id + ".buy", FormatGrouped(FuelPrice)).OnTap(screen, buy, FuelPrice);
 
     const auto forVideo = Offer(row, Currency::Fuel, 1, fmt::format("+{} FUEL", FuelForVideo), size);

@@ -49,7 +49,6 @@ void AddButtons(SceneObject& page, LevelCompletePanel& panel, GameplayUIManager&
     const bool isLast = race.CurrentLevel + 1 >= races;
     const bool cannotLeave =
         !isLast && (race.gameMode == GameModes::ELIMINATION || race.gameMode == GameModes::SEASONPASS);
-    const bool hasNext = cannotLeave || (!isLast && !Data::gameSaveData.isSeasonPassEvent);
 
     const auto left = AddButtonRow(page).At(anchor::BottomLeft, Margin, Margin);
     panel.leaderboardBtn = kit::Button(left, "complete.results", "RESULTS", Style::Secondary, "format-list-numbers");
@@ -59,6 +58,7 @@ void AddButtons(SceneObject& page, LevelCompletePanel& panel, GameplayUIManager&
                                   cannotLeave ? "" : "home");
     panel.LevelsButton = menu.Width(180).OnTap(ui, &GameplayUIManager::GoToMainMenu);
     panel.GoToMenuButton = menu;
+    if (cannotLeave) panel.fuelIcons.push_back(FuelPrice(menu));
 
     const auto garage = kit::Button(row, "complete.garage", "GARAGE", Style::Secondary, "wrench").Width(200);
     panel.completePanelRotatingReward->missOutBtn = garage;
@@ -69,13 +69,21 @@ void AddButtons(SceneObject& page, LevelCompletePanel& panel, GameplayUIManager&
     panel.RestartButton = restart.OnTap(ui, &GameplayUIManager::RestartGame);
     panel.fuelIcons.push_back(FuelPrice(restart));
 
-    const auto next =
-        kit::Button(row, "complete.next", hasNext ? "NEXT RACE" : "DONE", Style::Primary, "flag-checkered");
+    const auto next = kit::Button(row, "complete.next", "NEXT RACE", Style::Primary, "flag-checkered");
     next.Width(250)->keys = {Key::Enter};
     panel.MainMenuBtn = next;
-    if (hasNext) panel.fuelIcons.push_back(FuelPrice(next));
+    const auto price = kit::Group(next);
+    panel.fuelIcons.push_back(FuelPrice(price));
+    const auto nameNext = [=] {
+        if (cannotLeave || (!isLast && !Data::gameSaveData.isSeasonPassEvent)) return;
+        next.Label().text = "DONE";
+        price.Hidden();
+    };
+    // After the other listeners: the licence card opens the season pass when this race has completed a cup.
+    panel.resultsRecorded.Subscribe(panel, [&panel, nameNext] { panel.Invoke(nameNext, 0); });
 
-    const auto hint = Badge(menu, "YOUR CAREER STARTS HERE", palette::Gold).At(anchor::TopRight, 0, 40).Hidden();
+    const auto hint = Badge(menu, "YOUR CAREER STARTS HERE »", palette::Gold).At(anchor::Left, -Gap).Hidden();
+    hint.Rect().pivot.x = 1;
     panel.tutorialObjects.push_back({{.stepObjectActive = {hint}, .stepObjectDeactive = {garage, restart}}});
 }
 
