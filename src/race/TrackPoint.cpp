@@ -163,12 +163,16 @@ void TrackPoint::CompleteLap() {
     }
     if (isPlayer) LapCompletedByPlayer.Raise(lapsCompleted);
 
-    const bool isTimedRace = gamePlayData.MaxRaceTime > 0;
-    if (lapsCompleted > _LapSystem->TotalLaps && !isTimedRace) {
+    if (HasRunOutOfLaps()) {
         Finish();
     } else if (BikeTargetHandler::instance) {
         BikeTargetHandler::instance->ResetArrowColors();
     }
+}
+
+bool TrackPoint::HasRunOutOfLaps() const {
+    const bool isTimedRace = gamePlayData.MaxRaceTime > 0;
+    return lapsCompleted > _LapSystem->TotalLaps && !isTimedRace;
 }
 
 void TrackPoint::Finish() {
@@ -202,15 +206,19 @@ void TrackPoint::JudgeObjectives() {
 }
 
 void TrackPoint::RaceCompleted(bool raceStatus) {
+    RankManager::instance->SetRank(Record(raceStatus));
+}
+
+Player TrackPoint::Record(bool raceStatus) const {
     const int lapLength = WaypointsSystem::instance->totalWaypoints - 1;
-    RankManager::instance->SetRank({.Name = playerName,
-                                    .RaceCompleted = raceStatus,
-                                    .CurrentLap = lapsCompleted,
-                                    .ActiveWaypointIndex = activeWaypointIndex + lapLength * (lapsCompleted - 1),
-                                    .DistanceToWaypoint = distanceToEndPoint + shortfall_,
-                                    .LapsTime = myTime,
-                                    .MyTransform = Object(),
-                                    .MyFlag = My_Flag});
+    return {.Name = playerName,
+            .RaceCompleted = raceStatus,
+            .CurrentLap = lapsCompleted,
+            .ActiveWaypointIndex = activeWaypointIndex + lapLength * (lapsCompleted - 1),
+            .DistanceToWaypoint = distanceToEndPoint + shortfall_,
+            .LapsTime = myTime,
+            .MyTransform = Object(),
+            .MyFlag = My_Flag};
 }
 
 SceneObject& TrackPoint::CurrentPointTransform() const {

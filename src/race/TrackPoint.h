@@ -10,11 +10,17 @@ namespace kd {
 
 class BikeControl;
 class LapSystem;
+struct Player;
 
 /// Follows one bike along the waypoints: its laps, its finish, and whether it is going the wrong way.
 /// The bike's object also carries a LapSystem, and the tag "Player" when it is the player's.
 class TrackPoint : public Component, public IBikeName {
 public:
+    /// The last place that stays in a race by laps, by the lap counter.
+    struct EliminationPosition {
+        std::array<int, 5> TargetPositions{12, 12, 8, 4, 1};
+    };
+
     /// Raised with the new lap's number.
     static inline Event<int> LapCompletedByPlayer;
     /// Raised whenever a bike finishes.
@@ -63,6 +69,12 @@ public:
     void SetPlayerName(std::string name) override { playerName = std::move(name); }
     const std::string& BikeName() const { return playerName; }
 
+    // Elimination by lap, which no mode uses: race/legacy/TrackPointElimination.cpp.
+    void EliminationMode();
+    /// The ranking record after one more update and one more lap.
+    Player GetPlayer();
+    void IncreaseLapCounter();
+
 private:
     void OnStart() override;
     void OnFrame() override;
@@ -76,9 +88,11 @@ private:
     void AdvanceWaypoint();
     void StepBack();
     void CompleteLap();
+    bool HasRunOutOfLaps() const;
     void Finish();
     void JudgeObjectives();
     Routine WarnOfWrongWay();
+    Player Record(bool raceStatus) const;
 
     Ref<LapSystem> _LapSystem;
     float _deltaTime = 0;

@@ -6,6 +6,8 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include "platform/core/LogSwitch.h"
+
 namespace kd::Log {
 namespace {
 
@@ -30,6 +32,11 @@ void Open(const std::filesystem::path& folder, bool verbose) {
 void Close() {
     const std::scoped_lock guard(lock);
     logger.reset();
+}
+
+void SetEnabled(bool enabled) {
+    const std::scoped_lock guard(lock);
+    if (logger) logger->set_level(enabled ? spdlog::level::info : spdlog::level::off);
 }
 
 void Write(Level level, std::string_view line) {

@@ -38,6 +38,7 @@ float Eased(Ease ease, float t) {
         case Ease::OutCubic: return 1 - rest * rest * rest;
         case Ease::OutQuart: return 1 - rest * rest * rest * rest;
         case Ease::OutExpo: return 1 - std::exp2(-10 * t);
+        case Ease::InOutExpo: return t < 0.5f ? std::exp2(20 * t - 10) / 2 : 1 - std::exp2(10 - 20 * t) / 2;
         case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
         case Ease::InBack: return Back(t);
         case Ease::OutBack: return 1 - Back(rest);

@@ -16,6 +16,7 @@ enum class Ease {
     OutCubic,
     OutQuart,
     OutExpo,
+    InOutExpo,
     InCirc,
     InBack,
     OutBack,
