@@ -25,7 +25,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/text/Font.h"
 #include "presentation/audio/Sound_Events.h"
-#include "presentation/quality/LightData.h"
 #include "race/ai/OpponentTuning.h"
 
 namespace kd {
@@ -43,8 +42,7 @@ void LoadDesignerData() {
     Load<CampaignModeDetails, ChampionModeLevelData, EliminationModeLevelData, SeasonpassSaveStatus>();
     Load<KnockOutLevelData, QuickRaceLevelData, CarrierLevelsData, TimeAttackLevelData, ModesData>();
     Load<TracksDescriptions, CountriesCollction, NameGenerator::NameUtility::NamesList>();
-    Load<LightData, Sound_Events>();
-    Load<BikeTunings, OpponentTuning>();
+    Load<BikeTunings, OpponentTuning, Sound_Events>();
     circuits::AssignTrackImages();
     FillCatalogueModels();
 }

@@ -86,7 +86,8 @@ void CircuitPlan::Check(const JsonValue& json) const {
     }
     CheckClearance(list, line, width + 2 * runOff + MinFenceGap);
     CheckProfile(list, line);
-    lighting.Check(json);
+    lighting.Check(json["lighting"]);
+    if (!lighting.GetLightProperties(timeOfDay)) json["lighting"].Fail("has no record for " + NameOf(timeOfDay));
 }
 
 }  // namespace kd::circuits

@@ -14,13 +14,16 @@ struct CircuitPlan {
     float width = 18;   // of the road, metres
     float runOff = 10;  // from each edge of the road to the fence
     std::vector<Corner> corners;
-    LightingProperties lighting;
+    LightType timeOfDay = LightType::DAY;
+    LightData lighting;
     Theme theme;
+
+    const LightingProperties& Light() const { return *lighting.GetLightProperties(timeOfDay); }
 
     /// Refuses a road that cannot be built or raced, naming the corner and the place.
     void Check(const JsonValue& json) const;
 
-    KD_FIELDS(title, width, runOff, corners, lighting, theme)
+    KD_FIELDS(title, width, runOff, corners, timeOfDay, lighting, theme)
 };
 
 }  // namespace kd::circuits

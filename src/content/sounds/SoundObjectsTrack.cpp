@@ -35,7 +35,7 @@ void AddAmbienceZone(SceneObject& parent, const Bounds& zone, const EventReferen
 void AddCrowd(SceneObject& parent, Vec3 position) {
     // A race without an intro never sees CUTSCENE, and the crowd should be there for its lights too.
     SceneObject& stand = AddEmitter(parent, "Crowd", Shared<Sound_Events>().CrowdSound, position).Object();
-    for (const GameState state : {GameState::CUTSCENE, GameState::COUNT_DOWN}) {
+    for (const GameState state : {GameState::CUTSCENE, GameState::COUNT_DOWN, GameState::LEVELCOMPLETE_PODIUM}) {
         stand.Add<CrowdAmbient>().ambientState = state;
     }
 }

@@ -54,6 +54,7 @@ void BuildRaceCamera(SceneObject& object) {
     auto& chase = object.Add<BikeCamera>();
     chase.Angle = 7;
     chase.PositionOffset.y = 0.8f;
+    chase.lineOfSightMask = {layers::Fence};
     chase._speedParticles = AddSpeedStreaks(object);
     chase._ui_camera = AddEffectsCamera(object);
     camera.fieldOfView = chase.baseFieldOfView;

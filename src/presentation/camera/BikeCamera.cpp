@@ -19,6 +19,10 @@ constexpr float StreaksFromSpeed = 80;  // km/h
 constexpr float StreakSpeedShare = 0.3f;
 constexpr float EaseRate = 5;  // of the sway and of the turn to an on-bike spot, a second
 constexpr float SwayShare = 0.1f;
+constexpr float FenceClearance = 0.3f;  // metres
+// For each metre of its distance that a fence takes from it, the camera rises and looks further ahead.
+constexpr float FenceLift = 0.25f;
+constexpr float FenceLookAhead = 0.15f;
 constexpr float RestForce = 500000;
 constexpr float RestCoolDown = 2;
 
@@ -132,6 +136,7 @@ void BikeCamera::Place() {
 void BikeCamera::Chase() {
     SceneObject& self = Object();
     const float dt = Time::Delta();
+    if (freeRotation_) self.SetRotation(*std::exchange(freeRotation_, {}));
     if (ShouldRotate) {
         const Vec3 from = self.EulerAngles();
         const Vec3 to = target->EulerAngles() + Vec3(RotationOffset);
@@ -145,6 +150,24 @@ void BikeCamera::Chase() {
     PositionOffset.x = Lerp(PositionOffset.x, -direction.z * sway, EaseRate * dt);
     PositionOffset.z = Lerp(PositionOffset.z, direction.x * sway, EaseRate * dt);
     self.SetPosition(target->Position() + PositionOffset + direction);
+    KeepInsideFences();
+}
+
+// It slides along the fence. Drawn in along its line of sight, it would leap at a bike that steers away from one.
+void BikeCamera::KeepInsideFences() {
+    SceneObject& self = Object();
+    const Vec3 bike = target->Position(), wanted = self.Position();
+    const auto hit = Shared<Physics>().Raycast(bike, Normalized(wanted - bike), glm::distance(bike, wanted), lineOfSightMask);
+    if (!hit) return;
+
+    const float depth = glm::dot(hit->point - wanted, hit->normal);
+    const float room = glm::dot(bike - hit->point, hit->normal);
+    const Vec3 eye = wanted + hit->normal * (depth + std::min({depth, room / 2, FenceClearance}));
+    const Vec3 focus = wanted - direction;
+    const float lost = ZDistance - glm::distance(eye, focus);
+    freeRotation_ = self.Rotation();
+    self.SetPosition(eye + WorldUp * (lost * FenceLift));
+    self.LookAt(focus - direction * (lost * FenceLookAhead / ZDistance));
 }
 
 void BikeCamera::RestBike() {

@@ -50,6 +50,7 @@ public:
     bool ControlParticlesManually = false;
     Ref<Camera> _camera;
     Ref<Camera> _ui_camera;
+    /// What the chase views stay in front of.
     LayerMask lineOfSightMask;
     float rayDistance = 0;
     OnCutSceneEnded& OnCutSceneEndedEvent = Shared<OnCutSceneEnded>();
@@ -74,6 +75,10 @@ private:
     void TakeTracksideSpot();
     void Place();
     void Chase();
+    void KeepInsideFences();
+
+    /// While a fence turns the camera aside: the rotation that the chase goes on smoothing.
+    std::optional<Quat> freeRotation_;
 };
 
 }  // namespace kd

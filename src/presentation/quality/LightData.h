@@ -36,10 +36,8 @@ struct LightingProperties {
               SkyColor, EquatorColor, GroundColor, FogColor, StartFog, EndFog, FogDensity)
 };
 
-/// The standard look of each time of day.
+/// The looks of one track, by the time of day.
 struct LightData {
-    static constexpr const char* AssetFile = "data/lighting.json";
-
     std::vector<LightingProperties> Lightings;
 
     /// The first of this type, or null.

@@ -15,7 +15,7 @@ constexpr Turn Left = Turn::Left, Right = Turn::Right;
 
 /// What is said of a file with these corners; empty when it is accepted.
 std::string Verdict(const std::vector<Corner>& corners) {
-    const JsonValue json = JsonValue::Parse(R"({"corners":)" + ToJson(corners) + "}", "circuits/Test.json");
+    const JsonValue json = JsonValue::Parse(R"({"lighting": {"Lightings": [{}]}, "corners":)" + ToJson(corners) + "}", "circuits/Test.json");
     try {
         FromJson<CircuitPlan>(json).Check(json);
     } catch (const DataError& error) {
@@ -71,7 +71,7 @@ TEST_F(CircuitPlanTest, EachCircuitTurnsBothWaysAndMatchesItsLevelCards) {
         }
         for (const CampaignData& level : Shared<CampaignModeDetails>().LevelsData) {
             if (level.TrackName != track) continue;
-            EXPECT_EQ(level.CurrentTrackData.light, circuit.plan.lighting.LightType);
+            EXPECT_EQ(level.CurrentTrackData.light, circuit.plan.timeOfDay);
         }
         EXPECT_EQ(CircuitPicture(track)->Size(), glm::ivec2(960, 540));
     }

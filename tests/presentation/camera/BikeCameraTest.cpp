@@ -1,11 +1,14 @@
 #include "bike/BikeControl.h"
 #include "content/templates/RaceCamera.h"
+#include "foundation/GameLayers.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "presentation/camera/BikeCamera.h"
 #include "presentation/camera/CameraShakeHandler.h"
+#include "presentation/camera/DynamicCamera.h"
 #include "support/PlayerDataTest.h"
 
 namespace kd {
@@ -90,6 +93,35 @@ TEST_F(BikeCameraTest, ThePlayerAlternatesBetweenTheChaseViewsAndLooksBackInReve
     bike->BikeInput->accel = -1;
     RunFor(2);
     EXPECT_NEAR(MetresBehind(), -6.42f, 0.2f);
+}
+
+TEST_F(BikeCameraTest, StaysInFrontOfAFenceAndNeverLeapsWhileTheBikeTurnsRoundBesideIt) {
+    constexpr float FenceX = 98.5f;
+    SceneObject& fence = Scenes::Active().AddObject("Fence", {FenceX - 2, 3, 50});
+    fence.layer = layers::Fence;
+    Scenes::Build([&] { fence.Add<BoxCollider>().size = {4, 10, 40}; });
+    Shared<OnCutSceneEnded>().InvokeEvent();
+    Frames(3);
+    for (int yaw = 90; yaw < 630; ++yaw) {
+        const Vec3 before = Eye();
+        body.SetEulerAngles({0, yaw, 0});
+        Frames();
+        ASSERT_GT(Eye().x, FenceX) << yaw;
+        ASSERT_LT(glm::distance(Eye(), before), 0.3f) << yaw;
+        ASSERT_LT(Angle(chase->Object().Forward(), body.Position() + WorldUp - Eye()), 27) << yaw;
+    }
+    RunFor(2);
+    EXPECT_NEAR(MetresBehind(), -6.42f, 0.2f);
+}
+
+TEST_F(BikeCameraTest, TheDynamicRigDropsBackWhileTheThrottleIsOpen) {
+    const SceneObject& rig = DynamicCamera::Instance->Object();
+    RunFor(3);
+    EXPECT_LT(glm::distance(rig.Position(), body.Position() + Vec3(-5, 3, 0)), 0.05f);
+    Shared<Input>().FeedKey(Key::Up, true);
+    RunFor(3);
+    EXPECT_LT(glm::distance(rig.Position(), body.Position() + Vec3(-10, 3, 0)), 0.05f);
+    EXPECT_LT(Angle(rig.Forward(), body.Position() - rig.Position()), 0.1f);
 }
 
 TEST_F(BikeCameraTest, StandsAndWatchesACrashThenFollowsAgain) {

@@ -6,6 +6,7 @@
 #include "presentation/camera/MapCameraFollow.h"
 #include "presentation/camera/spare/CameraFollow.h"
 #include "presentation/camera/spare/CameraHandler.h"
+#include "presentation/camera/spare/CameraShake.h"
 #include "race/SpawningSystem.h"
 #include "support/EngineTest.h"
 
@@ -80,6 +81,21 @@ TEST_F(SmallCamerasTest, TheRigChoosesItsCameraBySpeedUnlessItIsLookingBack) {
     rig.ToggleCamera(true);
     EXPECT_EQ(idleAndSpeedAt(36), std::pair(false, false));
     EXPECT_TRUE(rig.backCamera->IsEnabled());
+}
+
+TEST_F(SmallCamerasTest, TheRigsShakeEasesInFromItsSpeedAndOutBelowIt) {
+    SceneObject& body = NewObject("Bike");
+    body.SetActive(false);
+    CameraShake& shake = Spawn<CameraShake>();
+    shake.MotorController = body.Add<BikeControl>();
+    shake.IngameCam = Spawn<VirtualCamera>();
+    shake.ShakeVal = 2;
+    shake.MotorController->speed = 115;
+    RunFor(1);
+    EXPECT_NEAR(shake.IngameCam->noise.amplitude, 1.27f, 0.03f);
+    shake.MotorController->speed = 114;
+    RunFor(1);
+    EXPECT_NEAR(shake.IngameCam->noise.amplitude, 0.46f, 0.03f);
 }
 
 TEST_F(SmallCamerasTest, TheDirectorCutsToItsFirstShotAndBlendsToLaterOnes) {

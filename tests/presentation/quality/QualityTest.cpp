@@ -1,9 +1,13 @@
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/GraphicsQuality.h"
 #include "presentation/quality/GameplayEnvironmentQuality.h"
 #include "presentation/quality/LightData.h"
 #include "presentation/quality/QualityControl.h"
 #include "presentation/quality/QualityHandler.h"
 #include "presentation/quality/spare/LightDataTextures.h"
+#include "presentation/quality/spare/ObjectMove.h"
+#include "presentation/quality/spare/WorkerMovementControl.h"
 #include "support/EngineTest.h"
 
 namespace kd {
@@ -61,12 +65,11 @@ TEST_F(QualityTest, OnlyTheSceneryOfTheCurrentQualityIsSwitchedOn) {
     EXPECT_TRUE(fantastic.IsActive());
 }
 
-TEST_F(QualityTest, EveryTimeOfDayHasALookAndASunBelowTheGroundIsRefused) {
-    for (const LightType type : ValuesOf<LightType>()) {
-        const LightingProperties* look = Shared<LightData>().GetLightProperties(type);
-        ASSERT_NE(look, nullptr);
-        EXPECT_EQ(look->LightType, type);
-    }
+TEST_F(QualityTest, ATimeOfDayTakesItsFirstLookAndASunBelowTheGroundIsRefused) {
+    const LightData looks{{{.LightType = LightType::DAY}, {.LightType = LightType::DUSK}, {.LightType = LightType::DUSK}}};
+    EXPECT_EQ(looks.GetLightProperties(LightType::DUSK), &looks.Lightings[1]);
+    EXPECT_EQ(looks.GetLightProperties(LightType::NIGHT), nullptr);
+
     const JsonValue json = JsonValue::Parse(R"({"SunDirection": [0, 1, 0]})", "night.json");
     EXPECT_THROW(FromJson<LightingProperties>(json).Check(json), DataError);
 }
@@ -83,6 +86,21 @@ TEST_F(QualityTest, ASeasonSwapsItsOwnTexturesAndColoursOnlyWhereAsked) {
     EXPECT_EQ(grass->color, colors::Green);
     seasons.SetMaterials(Weather::AUTUMN);
     EXPECT_EQ(grass->color, colors::Red);
+}
+
+TEST_F(QualityTest, AWorkerWalksAlongTheWorldsZAndStartsOverAtAnObstacle) {
+    Scenes::Active().AddObject("Obstacle", {0, 0, 5}).Add<BoxCollider>();
+    SceneObject& worker = Scenes::Active().AddObject("Worker", Vec3(0), Euler(0, 90, 0));
+    Scenes::Build([&] {
+        worker.Add<RigidBody>().SetKinematic(true);
+        worker.Add<BoxCollider>().isTrigger = true;
+    });
+    worker.Add<ObjectMove>().timeToReachTarget = 2;
+    worker.Add<WorkerMovementControl>().startPosition = Scenes::Active().AddObject("Start", {0, 0, -10});
+    RunFor(1.5f);
+    EXPECT_LT(glm::distance(worker.Position(), Vec3(0, 0, 3)), 0.1f);
+    RunFor(1);
+    EXPECT_NEAR(worker.Position().z, -9, 0.2f);
 }
 
 }  // namespace

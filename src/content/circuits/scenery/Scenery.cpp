@@ -22,7 +22,7 @@ constexpr int SeaOrder = 3;
 Material LookOf(Surface surface, const CircuitPlan& plan) {
     const Textures& textures = Shared<Textures>();
     // Print is left unshaded, so that it can be read on the dark side of the road too.
-    const Color daylight = Lerp(colors::White, plan.lighting.LightColor, 0.25f).Scaled(0.95f);
+    const Color daylight = Lerp(colors::White, plan.Light().LightColor, 0.25f).Scaled(0.95f);
     switch (surface) {
         case Surface::Asphalt: return {.texture = textures.asphalt, .order = RoadOrder};
         case Surface::Grass: return {.texture = textures.grass, .order = RoadOrder};
@@ -115,7 +115,7 @@ SceneEnvironment& AddScenery(SceneObject& parent, const CircuitPtr& circuit) {
     }
 
     auto& light = object.Add<SceneEnvironment>();
-    light.environment = circuit->plan.lighting.ToEnvironment();
+    light.environment = circuit->plan.Light().ToEnvironment();
     return light;
 }
 

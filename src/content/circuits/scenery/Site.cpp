@@ -41,7 +41,7 @@ Site::Site(const Circuit& source)
       line(source.line),
       theme(source.plan.theme),
       terrain(source),
-      sunward(-Normalized(source.plan.lighting.SunDirection)),
+      sunward(-Normalized(source.plan.Light().SunDirection)),
       random(std::uint64_t(source.line.Length())) {}
 
 void Site::Place(const Model& model, Visibility visibility, const Mat4& pose) {
