@@ -1,3 +1,4 @@
+#include "platform/physics/Collider.h"
 #include "race/LapSystem.h"
 #include "race/WaypointsSystem.h"
 #include "support/RaceTest.h"
@@ -14,6 +15,19 @@ protected:
         StartRace();
     }
 };
+
+TEST_F(LapTrackingTest, TheFinishCelebrationIsArmedOnlyLateInTheLastLap) {
+    for (const int laps : {1, 2}) {
+        SCOPED_TRACE(laps);
+        StartLaps(laps);
+        const auto& finish = RaceManager::instance->FinshLine->Get<BoxCollider>();
+        Ride(0, (float(laps) - 0.8f) * LapLength());
+        Ride(1, (float(laps) - 0.2f) * LapLength());
+        EXPECT_FALSE(finish.IsEnabled());
+        Ride(0, 0.6f * LapLength());
+        EXPECT_TRUE(finish.IsEnabled());
+    }
+}
 
 TEST_F(LapTrackingTest, RidingBackwardsOverTheLineGainsNoLap) {
     StartLaps(3);

@@ -27,22 +27,20 @@ constexpr float PodiumWidthOfView = 66;  // degrees, at least
 const std::vector<Color> PartyColors{Color::Hex(0xffd23c), Color::Hex(0xff4a3d), Color::Hex(0x3cc8ff),
                                      Color::Hex(0x6dff7a), colors::White};
 
-/// The finish pole shows from the first lap on. This keeps its celebration for the last.
+/// The finish pole shows from the start, and every lap begins by passing it. This volume, half a lap away, keeps its
+/// celebration for the end of the last.
 class FinalLapGate final : public Component {
 public:
+    static constexpr float Length = 12;
+
     Ref<Collider> volume;
 
 private:
-    /// A lap begins inside the volume, so the rider is given time to leave it.
-    static constexpr float ClearingSeconds = 8;
-
-    void OnEnable() override {
-        if (IsFinal(1)) volume->SetEnabled(true);
-        Listen(TrackPoint::LapCompletedByPlayer, [this](int lap) {
-            if (IsFinal(lap)) Invoke([this] { volume->SetEnabled(true); }, ClearingSeconds);
-        });
+    void OnTriggerEnter(Collider& other) override {
+        const auto* rider = other.Object().FindInParents<TrackPoint>();
+        if (!rider || !rider->isPlayer) return;
+        if (float(rider->lapsCompleted + 1) > Shared<GameplayData>().TotalLaps) volume->SetEnabled(true);
     }
-    static bool IsFinal(int lap) { return float(lap + 1) > Shared<GameplayData>().TotalLaps; }
 };
 
 void AddSparkFountain(SceneObject& parent, Vec3 position) {
@@ -108,7 +106,11 @@ SceneObject& AddFinishPole(SceneObject& parent, const Circuit& circuit, const Ce
     BoxCollider& volume = AddVolume(pole, 2 * circuit.FenceOffset(), 2 * LineGap);
     volume.isStatic = false;
     volume.SetEnabled(false);
-    parent.Add<FinalLapGate>().volume = volume;
+
+    const float halfway = course.Length() / 2;
+    SceneObject& gate = parent.AddChild("FinalLapGate", course.Point(halfway), course.Facing(halfway));
+    AddVolume(gate, 2 * circuit.FenceOffset(), FinalLapGate::Length);
+    gate.Add<FinalLapGate>().volume = volume;
 
     SceneObject& fireworks = pole.AddChild("Fireworks");
     fireworks.SetActive(false);

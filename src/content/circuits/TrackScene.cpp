@@ -24,6 +24,7 @@ void AddSounds(GameplayLevel& level, const Circuit& circuit) {
     const Bounds zone{extent.min - SoundMargin, extent.max + SoundMargin};
     sounds::AddAmbience(parent, zone, Ambiences.at(std::size_t(circuit.plan.theme.ambience)));
     sounds::AddCrowd(parent, circuit.line.Point(0, -circuit.PitSide() * (circuit.FenceOffset() + CrowdSetback)));
+    sounds::AddPodiumCrowd(parent, level.podiumPlace->Position());
     level.trackEvents.emplace_back(sounds::AddMusicZone(parent, zone));
 }
 

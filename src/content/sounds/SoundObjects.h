@@ -26,6 +26,7 @@ void AddAmbience(SceneObject& parent, const Bounds& circuit, const EventReferenc
 void AddAmbienceZone(SceneObject& parent, const Bounds& zone, const EventReference& ambience);
 /// A grandstand's crowd, heard from the intro to the finish.
 void AddCrowd(SceneObject& parent, Vec3 position);
+void AddPodiumCrowd(SceneObject& parent, Vec3 position);
 /// Music while the player is within `zone`. The emitter belongs in GameplayLevel::trackEvents, which picks its tune
 /// and gives it its volume when the intro ends.
 EventEmitter& AddMusicZone(SceneObject& parent, const Bounds& zone);

@@ -35,9 +35,14 @@ void AddAmbienceZone(SceneObject& parent, const Bounds& zone, const EventReferen
 void AddCrowd(SceneObject& parent, Vec3 position) {
     // A race without an intro never sees CUTSCENE, and the crowd should be there for its lights too.
     SceneObject& stand = AddEmitter(parent, "Crowd", Shared<Sound_Events>().CrowdSound, position).Object();
-    for (const GameState state : {GameState::CUTSCENE, GameState::COUNT_DOWN, GameState::LEVELCOMPLETE_PODIUM}) {
+    for (const GameState state : {GameState::CUTSCENE, GameState::COUNT_DOWN}) {
         stand.Add<CrowdAmbient>().ambientState = state;
     }
+}
+
+void AddPodiumCrowd(SceneObject& parent, Vec3 position) {
+    SceneObject& crowd = AddEmitter(parent, "PodiumCrowd", Shared<Sound_Events>().CrowdSound, position).Object();
+    crowd.Add<CrowdAmbient>().ambientState = GameState::LEVELCOMPLETE_PODIUM;
 }
 
 EventEmitter& AddMusicZone(SceneObject& parent, const Bounds& zone) {

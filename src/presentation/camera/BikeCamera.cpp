@@ -157,7 +157,8 @@ void BikeCamera::Chase() {
 void BikeCamera::KeepInsideFences() {
     SceneObject& self = Object();
     const Vec3 bike = target->Position(), wanted = self.Position();
-    const auto hit = Shared<Physics>().Raycast(bike, Normalized(wanted - bike), glm::distance(bike, wanted), lineOfSightMask);
+    const auto hit =
+        Shared<Physics>().Raycast(bike, Normalized(wanted - bike), glm::distance(bike, wanted), lineOfSightMask);
     if (!hit) return;
 
     const float depth = glm::dot(hit->point - wanted, hit->normal);

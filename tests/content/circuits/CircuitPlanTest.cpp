@@ -15,7 +15,8 @@ constexpr Turn Left = Turn::Left, Right = Turn::Right;
 
 /// What is said of a file with these corners; empty when it is accepted.
 std::string Verdict(const std::vector<Corner>& corners) {
-    const JsonValue json = JsonValue::Parse(R"({"lighting": {"Lightings": [{}]}, "corners":)" + ToJson(corners) + "}", "circuits/Test.json");
+    const JsonValue json = JsonValue::Parse(R"({"lighting": {"Lightings": [{}]}, "corners":)" + ToJson(corners) + "}",
+                                            "circuits/Test.json");
     try {
         FromJson<CircuitPlan>(json).Check(json);
     } catch (const DataError& error) {

@@ -66,7 +66,8 @@ TEST_F(QualityTest, OnlyTheSceneryOfTheCurrentQualityIsSwitchedOn) {
 }
 
 TEST_F(QualityTest, ATimeOfDayTakesItsFirstLookAndASunBelowTheGroundIsRefused) {
-    const LightData looks{{{.LightType = LightType::DAY}, {.LightType = LightType::DUSK}, {.LightType = LightType::DUSK}}};
+    const LightData looks{
+        {{.LightType = LightType::DAY}, {.LightType = LightType::DUSK}, {.LightType = LightType::DUSK}}};
     EXPECT_EQ(looks.GetLightProperties(LightType::DUSK), &looks.Lightings[1]);
     EXPECT_EQ(looks.GetLightProperties(LightType::NIGHT), nullptr);
 

@@ -1,0 +1,49 @@
+#include "platform/core/Files.h"
+#include "support/Journey.h"
+#include "support/SoundTest.h"
+
+namespace kd {
+namespace {
+
+// Root mean squares. The ambience alone stays under the first.
+constexpr float Loud = 0.02f;
+constexpr float Silent = 0.0001f;
+
+class SoundJourney : public Journey {
+protected:
+    /// The loudness of the next seconds, which must not clip.
+    float Hear(float seconds) {
+        const auto file = dataFolder / "heard.wav";
+        Do(fmt::format("record {} {}", file.string(), seconds));
+        const Heard heard{DecodeWav(ReadFile(file).value()).value()};
+        EXPECT_LT(heard.Peak(), 0.9f);
+        return heard.Loudness();
+    }
+};
+
+TEST_F(SoundJourney, EveryPhaseOfARaceIsHeardButThePauseAndNoneClips) {
+    Launch();
+    Do("race Italy forward 11 1 0");
+    Do("until CUTSCENE 10");
+    EXPECT_GT(Hear(2), Loud) << "the announcer";
+    Tap("intro.skip");
+    Do("until COUNT_DOWN 5");
+    Do("autopilot on");
+    EXPECT_GT(Hear(10), Loud) << "the lights and the start";
+
+    Tap("race.pause");
+    Do("run 1");
+    EXPECT_LT(Hear(0.5f), Silent);
+    Tap("pause.resume");
+    EXPECT_GT(Hear(1), Loud);
+
+    Do("until PRE_COMPLETE 300");
+    EXPECT_GT(Hear(3), Loud) << "the jingle";
+    FinishAd();
+    Do("until LEVELCOMPLETE_PODIUM 10");
+    Do("run 10");
+    EXPECT_GT(Hear(2), Loud) << "the crowd";
+}
+
+}  // namespace
+}  // namespace kd
