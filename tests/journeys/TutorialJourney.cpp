@@ -77,7 +77,7 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheGridToTheResultAndOnToTheMenu) {
     Do("key up Up");
     Do("autopilot on");
     std::set<std::string> titles;
-    for (int second = 0; second < 18; ++second) {
+    for (int second = 0; second < 20; ++second) {
         titles.insert(TextOf("tutorial.title"));
         Do("run 1");
     }

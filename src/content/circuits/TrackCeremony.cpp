@@ -28,18 +28,21 @@ const std::vector<Color> PartyColors{Color::Hex(0xffd23c), Color::Hex(0xff4a3d),
                                      Color::Hex(0x6dff7a), colors::White};
 
 /// The finish pole shows from the start, and every lap begins by passing it. This volume, half a lap away, keeps its
-/// celebration for the end of the last.
+/// banner and its celebration for the end of the last.
 class FinalLapGate final : public Component {
 public:
     static constexpr float Length = 12;
 
     Ref<Collider> volume;
+    Ref<SceneObject> banner;
 
 private:
     void OnTriggerEnter(Collider& other) override {
         const auto* rider = other.Object().FindInParents<TrackPoint>();
         if (!rider || !rider->isPlayer) return;
-        if (float(rider->lapsCompleted + 1) > Shared<GameplayData>().TotalLaps) volume->SetEnabled(true);
+        if (float(rider->lapsCompleted + 1) <= Shared<GameplayData>().TotalLaps) return;
+        volume->SetEnabled(true);
+        banner->SetActive(true);
     }
 };
 
@@ -102,7 +105,9 @@ SceneObject& AddFinishPole(SceneObject& parent, const Circuit& circuit, const Ce
     SceneObject& pole = parent.AddChild("FinishPole", course.Point(-LineGap), course.Facing(0));
     pole.SetActive(false);
     pole.tag = tags::Finish;
-    AddFinishBanner(pole);
+    SceneObject& banner = pole.AddChild("FinalLap");
+    banner.SetActive(false);
+    AddFinishBanner(banner);
     BoxCollider& volume = AddVolume(pole, 2 * circuit.FenceOffset(), 2 * LineGap);
     volume.isStatic = false;
     volume.SetEnabled(false);
@@ -110,7 +115,9 @@ SceneObject& AddFinishPole(SceneObject& parent, const Circuit& circuit, const Ce
     const float halfway = course.Length() / 2;
     SceneObject& gate = parent.AddChild("FinalLapGate", course.Point(halfway), course.Facing(halfway));
     AddVolume(gate, 2 * circuit.FenceOffset(), FinalLapGate::Length);
-    gate.Add<FinalLapGate>().volume = volume;
+    auto& finalLap = gate.Add<FinalLapGate>();
+    finalLap.volume = volume;
+    finalLap.banner = banner;
 
     SceneObject& fireworks = pole.AddChild("Fireworks");
     fireworks.SetActive(false);

@@ -14,6 +14,12 @@ bool WorldGraphic::IsSeen(const DrawQueue& queue, float radius) const {
 void WorldGraphic::SubmitRect(DrawQueue& queue, const TexturePtr& texture, Blend blend, Rect area, Rect uv,
                               Color tint) const {
     const Vec3 position = Object().Position();
+    if (nearFade > 0) {
+        const Pose& eye = queue.Viewpoint().eye;
+        const float depth = glm::dot(position - eye.position, eye.rotation * WorldForward);
+        tint.a *= glm::smoothstep(nearFade * 2 / 3, nearFade, depth);
+        if (tint.a <= 0) return;
+    }
     const Vec3 scale = Object().WorldScale();
     const Quat facing = billboard ? queue.Viewpoint().eye.rotation : Object().Rotation();
     const Vec3 right = facing * WorldRight * scale.x;

@@ -16,6 +16,8 @@ public:
     /// Among graphics at the same place, a higher order is drawn over a lower.
     int order = 0;
     float drawDistance = INFINITY;
+    /// Less than this far ahead of the eye it fades, to nothing at two thirds of it, so that it never fills the view.
+    float nearFade = 0;
 
 protected:
     /// Adds a rectangle given in metres from the centre, y up. Later ones are drawn over earlier ones.

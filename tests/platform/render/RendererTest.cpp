@@ -6,6 +6,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/StaticBatch.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/render/WorldSprite.h"
 #include "support/EngineTest.h"
 
 namespace kd {
@@ -87,6 +88,17 @@ TEST_F(RendererTest, NearHidesFarAndGlassTintsWhatIsBehindIt) {
     Place(Square(1), Unlit(colors::Green), {0, 0, 7});
     Place(Square(1), Unlit(colors::White), {0, 0, 2}, Euler(0, 180, 0));
     EXPECT_THAT(SeenAt({0, 0, 5}), LooksLike(Color{0.5f, 0, 0.5f}));
+}
+
+TEST_F(RendererTest, ASpriteFadesAsItComesLevelWithTheEye) {
+    auto& sprite = Spawn<WorldSprite>();
+    sprite.nearFade = 6;
+    // Off to the side, the last is further than 4 m from the eye: it is the depth that makes a thing large.
+    for (const auto& [depth, brightness] : {std::pair{7.0f, 1.0f}, {5, 0.5f}, {4, 0}}) {
+        const Vec3 position{2, 0, depth};
+        sprite.Object().SetPosition(position);
+        EXPECT_THAT(SeenAt(position), LooksLike(colors::White.Scaled(brightness))) << depth;
+    }
 }
 
 TEST_F(RendererTest, DrawsOnlyWhatIsInViewInRangeAndOnTheCamerasLayers) {

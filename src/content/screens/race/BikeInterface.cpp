@@ -81,6 +81,8 @@ void AddCockpitMeter(SceneObject& bike, BikeUIClass& gauges) {
 }
 
 void AddBadge(SceneObject& bike) {
+    // A little less than the chase camera's distance: a rider's badge goes as the player passes him.
+    constexpr float NearFade = 4.5f;
     SceneObject& badge = bike.AddChild("RankBadge", {0, 2, 0});
     badge.SetLocalScale(Vec3(1.5f));
     auto& radar = badge.Add<OpponentRadarHUD>();
@@ -91,6 +93,7 @@ void AddBadge(SceneObject& bike) {
         auto& sprite = badge.AddChild("Sprite", {x, 0, -0.01f * float(order)}).Add<WorldSprite>();
         sprite.size = size;
         sprite.order = order;
+        sprite.nearFade = NearFade;
         return sprite;
     };
     radar.radarBg = addSprite(0, {0.6f, 0.22f}, 0);
@@ -100,6 +103,7 @@ void AddBadge(SceneObject& bike) {
     radar.flagRenderer = addSprite(0.15f, {0.24f, 0.18f}, 1);
     radar.playerNameText = badge.AddChild("Name", {0, 0.22f, 0}).Add<WorldText>();
     radar.playerNameText->size = 0.19f;
+    radar.playerNameText->nearFade = NearFade;
 }
 
 }  // namespace

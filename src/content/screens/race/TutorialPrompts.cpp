@@ -45,15 +45,16 @@ kit::Widget<LineLayout> AddPrompt(SceneObject& hud, std::string title, std::stri
     return prompt;
 }
 
-/// Only the buttons' tutorial moves on from steering. In the other modes nothing hides this, and it brings up the
-/// last two prompts by itself.
-Ref<SceneObject> AddLateHints(SceneObject& hud, Ref<SceneObject> brake, Ref<SceneObject> boost) {
-    const AnimationClip::Cue showBrake{0.55f, [brake](SceneObject&) { brake->SetActive(true); }};
+/// Once shown, brings up the last two prompts: the brake's after `wait` seconds, and the boost's when the first bend
+/// has had its time.
+Ref<SceneObject> AddLateHints(SceneObject& hud, Ref<SceneObject> brake, Ref<SceneObject> boost, float wait) {
+    const float length = wait + PromptSeconds;
+    const AnimationClip::Cue showBrake{wait / length, [brake](SceneObject&) { brake->SetActive(true); }};
     const AnimationClip::Cue showBoost{1, [brake, boost](SceneObject&) {
                                            brake->SetActive(false);
                                            boost->SetActive(true);
                                        }};
-    const AnimationClip clip{.name = "Hints", .length = 2 * PromptSeconds, .cues = {showBrake, showBoost}};
+    const AnimationClip clip{.name = "Hints", .length = length, .cues = {showBrake, showBoost}};
     const auto hints = kit::Group(hud, "late hints").Hidden();
     hints.Object().Add<Animator>(ShareAnimations({.states = {clip}}));
     return hints;
@@ -71,12 +72,14 @@ void BuildTutorial(GameplayUIDisplay& display, const ControlSets& controls) {
     // No later step takes these two away.
     AddFlash(*steer, PromptSeconds);
     AddFlash(*boost, PromptSeconds);
-    const std::vector steering{steer, AddLateHints(hud, brake, boost)};
+    // Only the buttons' tutorial moves on from steering. In the other modes nothing hides these hints.
+    const std::vector steering{steer, AddLateHints(hud, brake, boost, PromptSeconds + 0.5f)};
+    const Ref<SceneObject> lastHints = AddLateHints(hud, brake, boost, 0.5f);
 
     auto first = controls.all;
     first.insert(first.end(), {start, controls.starter});
     display.tutorialObjects = {
-        {{first, {start, controls.starter}}},    {}, {{steering, steering}}, {{{brake}, {}}}, {{{boost}, {brake}}},
+        {{first, {start, controls.starter}}},    {}, {{steering, steering}}, {{{brake}, {}}}, {{{lastHints}, {}}},
         {{{}, {start, controls.starter, steer}}}};
 }
 
