@@ -15,6 +15,8 @@ void PreparingAssets_Loading::HandleGameStateChanged(GameState state) {
     allTracksDescriptions.SetLoadingScreenContent(loadingUIContent);
     AnimateTitleObject();
     LoadingSlider->fillAmount = 0;
+    // A race that the menu starts never shows the other loading panel, and would keep the menu's banner.
+    if (AdManager::Instance) AdManager::Instance->HideBanner();
     Run(LoadingScene());
 }
 

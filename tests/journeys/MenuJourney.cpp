@@ -76,8 +76,10 @@ TEST_F(MenuJourney, VideosUnlockABikeAndARiderOverAKill) {
         EXPECT_EQ(TextOf("garage.videos"), watched);
         WatchVideo("garage.video");
     }
+    EXPECT_TRUE(Shows("A banner would appear here"));
     TapAll({"garage.select", "modes.career", "modes.play", "levels.play"});
     Do("until CUTSCENE 20");
+    EXPECT_FALSE(Shows("A banner would appear here")) << "the banner stays in the menu";
     EXPECT_EQ(Status().bike, 3);
     EXPECT_EQ(Status().coins, 500);
     EXPECT_EQ(Saved<BikerSaveData>().curBikerIndex, 2);
