@@ -56,7 +56,7 @@ void MainMenuUIHandler::HandleGameStateChanged(GameState state) {
 
     const bool inGarage = state == GARAGE || state == Upgrade;
     // The top bar and the calendar lead out of the garage too, and a locked bike must not come along.
-    if (lastState == GARAGE && !inGarage) ResetGarage();
+    if (lastState == GARAGE && !inGarage && state != LOADING) ResetGarage();
     menuCamera->Object().SetActive(state == MAIN_MENU);
     modeSelectionCamera->Object().SetActive(state == MODE_SELECTION);
     garageCamera->Object().SetActive(inGarage);

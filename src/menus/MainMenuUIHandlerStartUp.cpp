@@ -92,8 +92,10 @@ void MainMenuUIHandler::OpenFirstScreen() {
 
     const bool afterRace = gameplayData.IsGameplay;
     Log::Info("gameplayData.IsGameplay::::::::{}", afterRace ? "True" : "False");
-    if (afterRace && gameplayData.gameMode == GameModes::CAMPAIGN && !gameData.IsTutorial) {
-        gameplayData.IsShowUpgradePanel ? OpenUpgradesPanel() : OpenLevelSelectionPanel();
+    if (afterRace && gameplayData.IsShowUpgradePanel && !gameData.IsTutorial) {
+        OpenUpgradesPanel();
+    } else if (afterRace && gameplayData.gameMode == GameModes::CAMPAIGN && !gameData.IsTutorial) {
+        OpenLevelSelectionPanel();
     } else if (afterRace && (gameplayData.IsKnockOutRace() || gameplayData.IsDualRace())) {
         ChangeGameState(GameState::MODE_SELECTION);
     } else {

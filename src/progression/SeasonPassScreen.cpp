@@ -162,9 +162,8 @@ void SeasonPassScreen::DecideOtherMatches() {
 }
 
 void SeasonPassScreen::RaiseCup() {
-    if (gameData.currentCup >= CategoryClass::World) return;
-    gameData.currentCup = CategoryClass(int(gameData.currentCup) + 1);
-    // This also keeps a second title in the same cup from raising it again.
+    if (gameData.currentCup < CategoryClass::World) gameData.currentCup = CategoryClass(int(gameData.currentCup) + 1);
+    // This keeps a second title in the same cup from raising it again, and gives the last licence, which has no cup.
     gameData.SetCupsStatus();
     gameplayData.currentLicense = License(Data::gameSaveData.licenseCategory);
 }

@@ -137,6 +137,20 @@ TEST_F(CareerScreensTest, ABracketThatWasLeftGoesOnAsADuelWithItsOwnRiders) {
     EXPECT_EQ(Tracker(1).playerName, rival);
 }
 
+TEST_F(CareerScreensTest, ATitleRaisesTheLicenceOnlyAsFarAsTheCareerHasCome) {
+    using CategoryClass::World;
+    OpenMenu();
+    SeasonPassScreen& bracket = *Scenes::FindFirst<SeasonPassScreen>();
+    bracket.isGameplay = true;
+    bracket.SeasonPassMatch = MatchType::CHAMPION;
+    for (const auto& [unlocked, cup, licence] : {std::tuple{15, Amateur, 1}, {45, World, 4}, {51, World, 5}}) {
+        SetCareer(unlocked, cup);
+        bracket.PlaySeasonpass();
+        EXPECT_EQ(game.currentCup, cup);
+        EXPECT_EQ(saved.licenseCategory, licence);
+    }
+}
+
 TEST_F(CareerScreensTest, TheCabinetBuildsEmptyRecordsAndShowsWhatIsWon) {
     SetCareer(15, Amateur);
     game.RookieTrophies = game.AmateurTrophies = game.StateTrophies = {};

@@ -21,7 +21,7 @@ void ControlsScreen::ControlsSettings::SetSensitivityLevel(ControlMode type, flo
     const bool isAdjustable = type != ControlMode::pc_keyboard;
     if (isAdjustable) SavedSensitivity(type) = value;
     sensitivitySlider->interactable = isAdjustable;
-    sensitivityText->text = NameOf(type) + " Sensitivity";
+    sensitivityText->text = (isAdjustable ? NameOf(type) : "keys") + " Sensitivity";
     SetSensitivityInitially(value);
 }
 

@@ -80,6 +80,9 @@ void SettingScreen::OpenPage(GameState page) {
 }
 
 void SettingScreen::PlayTutorial() {
+    // Or the lesson would wait for the next race, of whichever mode.
+    if (Saved().Fuel <= 0) return MainMenuUIHandler::Instance->OpenPopup();
+
     gameplayData.IsTutorial = true;
     gameplayData.TutorialStepCount = 0;
     MainMenuUIHandler::Instance->QuickPlayCarrierTutorial();

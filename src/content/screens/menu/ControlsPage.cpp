@@ -73,6 +73,7 @@ void AddControlsPage(MainMenuUIHandler& menu) {
 
     const auto sensitivity = SettingRow(section, "").Flex();
     content.sensitivityText = sensitivity.Label();
+    content.sensitivityText->capitals = true;
     content.sensitivitySlider =
         kit::Slider(sensitivity, "controls.sensitivity", 0.1f, 1, 0.05f).OnChange(screen, &ControlsScreen::Sensitivity);
     content.sensitivityAmountext = Readout(sensitivity, "controls.sensitivityValue", 88);

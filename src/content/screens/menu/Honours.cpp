@@ -71,11 +71,9 @@ void AddTrophyCabinet(MainMenuUIHandler& menu) {
 }
 
 void AddLicencePopUp(MainMenuUIHandler& menu) {
-    auto& screen = AddMenuScreen<LicenseUpgradationScreen>(menu, menu.LicenseUpgradation,
-                                                           GameState::LICENSE_UPGRADATION, order::PopUp);
-    Backdrop(screen.Object());
-    const DialogParts dialog = Dialog(screen.Object(), "licence", "YOUR LICENCE", 700);
-    dialog.root->color = colors::Clear;
+    auto& screen =
+        AddMenuScreen<LicenseUpgradationScreen>(menu, menu.LicenseUpgradation, GameState::LICENSE_UPGRADATION);
+    const DialogParts dialog = MenuDialog(screen, "licence", "YOUR LICENCE", 700);
     BindBack(dialog.close, menu);
     AddLicence(dialog.body, screen, 150);
     Paragraph(dialog.body, "Win all ten races of the cup, and then its Season Pass, to move up.", Type::Caption);

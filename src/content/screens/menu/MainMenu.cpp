@@ -12,7 +12,7 @@ using namespace kit;
 
 /// A line of the menu's list.
 Widget<kd::Button> Entry(SceneObject& list, std::string id, std::string label, std::string_view icon) {
-    const auto entry = TapArea(list, std::move(id)).Size(300, 62).Enters(From::Left, 0.06f * float(list.ChildCount()));
+    const auto entry = TapArea(list, std::move(id)).Size(320, 62).Enters(From::Left, 0.06f * float(list.ChildCount()));
     Box(entry, palette::Panel.WithAlpha(0.88f), {.slant = Slant});
     Box(entry, palette::Line.WithAlpha(0.7f), {.slant = Slant, .stroke = 1.5f});
     Box(entry, palette::Accent, {.slant = Slant}).At(anchor::Left).Size(20, 62);
@@ -86,10 +86,8 @@ void AddMainMenuScreen(MainMenuUIHandler& menu) {
 }
 
 void AddQuitScreen(MainMenuUIHandler& menu) {
-    auto& screen = AddMenuScreen<QuitScreen>(menu, menu.QuitPanel, GameState::QUIT, order::PopUp);
-    Backdrop(screen.Object());
-    const DialogParts dialog = Dialog(screen.Object(), "quit", "LEAVE THE GAME?", 560);
-    dialog.root->color = colors::Clear;
+    auto& screen = AddMenuScreen<QuitScreen>(menu, menu.QuitPanel, GameState::QUIT);
+    const DialogParts dialog = MenuDialog(screen, "quit", "LEAVE THE GAME?", 560);
     screen.TitleObject = dialog.title;
     Icon(dialog.body, "motorbike", 110, palette::Muted);
     Paragraph(dialog.body, "Your progress is saved. The grid will be waiting.");

@@ -22,6 +22,13 @@ Widget<LineLayout> MenuPage(MainMenuUIHandler& menu, UIBase& screen, std::string
     return Row(MenuFrame(menu, screen, id, std::move(title)), 20).Height(Height).Wide();
 }
 
+DialogParts MenuDialog(UIBase& screen, std::string_view id, std::string title, float width) {
+    Backdrop(screen.Object());
+    const DialogParts dialog = Dialog(screen.Object(), id, std::move(title), width);
+    dialog.root->color = colors::Clear;
+    return dialog;
+}
+
 Widget<LineLayout> Section(SceneObject& row, std::string heading, std::string_view icon, float share) {
     const auto card = Card(row).Flex(share);
     const auto column = Column(card, 8).Padding({20, 14, 20, 20});

@@ -25,6 +25,8 @@ Widget<RectTransform> MenuFrame(MainMenuUIHandler& menu, UIBase& screen, std::st
 /// A Backdrop and a MenuFrame. It gives a row that fills the body, up to a height that still reads as one page.
 Widget<LineLayout> MenuPage(MainMenuUIHandler& menu, UIBase& screen, std::string_view id, std::string title);
 
+/// A Backdrop and a Dialog, for a state that is only a pop-up. The top bar stays in sight and in reach.
+DialogParts MenuDialog(UIBase& screen, std::string_view id, std::string title, float width);
 /// A card with a heading, which takes its share of a row. Its children go down a column.
 Widget<LineLayout> Section(SceneObject& row, std::string heading, std::string_view icon, float share = 1);
 /// A label as wide as the longest figure that a slider beside it shows.

@@ -75,7 +75,7 @@ ModeButtons AddMode(SceneObject& parent, SceneObject& footer, const ModeLook& lo
         Icon(lock, "lock", 26);
         mode.lockMark = lock;
     } else {
-        Label(caption, "SOON", Type::Tag).Tint(palette::Line);
+        Label(caption, "SOON", Type::Tag).Tint(palette::Gold.WithAlpha(0.6f));
     }
     mode.selectedState = Highlight(card).Hidden();
 

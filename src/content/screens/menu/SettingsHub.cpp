@@ -23,7 +23,7 @@ constexpr std::array<Credit, 6> Credits{{
     {"THE GAME",
      "Ten circuits, five cups and eleven rivals. Win the career level by level, build up your garage, and take on the "
      "knockouts, the series and the season pass."},
-    {"MADE BY", "The Kneedown team. Every bike, rider, circuit and tune is our own, and none stands for a real one."},
+    {"MADE BY", "The Kneedown team. Every bike, rider, circuit and tune is of our own making."},
     {"TYPE AND ICONS", "Roboto, and the Material Design Icons."},
     {"FLAGS", "Noto Color Emoji."},
     {"ANNOUNCER", "Spoken by Flite."},
@@ -72,9 +72,12 @@ void AddGameSettings(SceneObject& parent, SettingScreen& screen) {
     kit::Button(bar, "settings.tutorial", "TUTORIAL").OnTap(screen, &SettingScreen::PlayTutorial);
 }
 
-void AddLinks(SceneObject& column, SettingScreen& screen, std::initializer_list<std::pair<Link, Action>> links) {
+void AddLinks(SceneObject& panel, SettingScreen& screen, std::initializer_list<std::pair<Link, Action>> links) {
+    const auto column = Column(panel).Align(anchor::Center).Hidden();
     for (const auto& [link, action] : links) {
-        ForLink(kit::Button(column, action.id, action.label, Style::Secondary, action.icon), link)
+        if (AddressOf(link).empty()) continue;
+        column.Object().SetActive(true);
+        kit::Button(column, action.id, action.label, Style::Secondary, action.icon)
             .Width(300)
             .OnTap(screen, action.handler);
     }
@@ -89,7 +92,7 @@ void AddAccount(SceneObject& parent, MainMenuUIHandler& menu, SettingScreen& scr
     Paragraph(account, "Your experience and your distance go on the leaderboards after each win.").Tint(palette::Muted);
     AddLeaderboardButtons(Row(account).Size(620, 64), "settings", menu);
 
-    AddLinks(Column(panel).Align(anchor::Center), screen,
+    AddLinks(panel, screen,
              {{Link::videoChannel, {"settings.videos", "VIDEOS", "video", &SettingScreen::VideoChannelLink}},
               {Link::shortMessages, {"settings.news", "NEWS", "message-text", &SettingScreen::ShortMessageLink}},
               {Link::socialNetwork,
@@ -110,7 +113,7 @@ void AddGameInfo(SceneObject& parent, SettingScreen& screen) {
     }
 
     AddLinks(
-        Column(panel).Align(anchor::Center), screen,
+        panel, screen,
         {{Link::storePage, {"settings.rate", "RATE US", "star", &SettingScreen::ShowRateUs}},
          {Link::developerPage, {"settings.games", "MORE GAMES", "gamepad-variant", &SettingScreen::MoreGames}},
          {Link::website, {"settings.website", "VISIT US", "web", &SettingScreen::VisitUs}},

@@ -52,12 +52,15 @@ void AddDisplaySection(SceneObject& page, SoundsDisplayScreen& screen) {
     content.languagesText = Label(language, "").Width(176).Named("sound.language");
     IconButton(language, "sound.next", "chevron-right").OnTap(screen, &SoundsDisplayScreen::Next);
 
-    content.radars =
-        Switch(Setting(section, "RADARS", "radar"), "sound.radars").OnTap(screen, &SoundsDisplayScreen::Radars);
-    content.guides =
-        Switch(Setting(section, "GUIDES", "directions"), "sound.guides").OnTap(screen, &SoundsDisplayScreen::Guides);
-    content.guidelines = Switch(Setting(section, "GUIDELINES", "road-variant"), "sound.guidelines")
-                             .OnTap(screen, &SoundsDisplayScreen::Guidelines);
+    const auto aid = [&](std::string id, std::string name, std::string_view icon, std::string effect, auto handler) {
+        const auto row = Setting(section, std::move(name), icon);
+        Label(row, std::move(effect), Type::Caption);
+        return Switch(row, std::move(id)).OnTap(screen, handler);
+    };
+    content.radars = aid("sound.radars", "RADARS", "radar", "Map and rank badges", &SoundsDisplayScreen::Radars);
+    content.guides = aid("sound.guides", "GUIDES", "directions", "Warnings of bends", &SoundsDisplayScreen::Guides);
+    content.guidelines =
+        aid("sound.guidelines", "GUIDELINES", "road-variant", "Arrows on the road", &SoundsDisplayScreen::Guidelines);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ using namespace kit;
 
 constexpr int FuelPrice = 500;
 constexpr int FuelForVideo = 2;
+constexpr const char* FuelPopUpTitle = "OUT OF FUEL";
+constexpr float FuelPopUpWidth = 700;
 
 struct CashOffer {
     NonConsumeableAds kind;
@@ -63,16 +65,12 @@ void AddFuelNotices(SceneObject& parent, FuelOffers& screen) {
     screen.notEnoughCoinsIndication = Notice(canvas, "Not enough coins");
 }
 
-/// Gives the close button.
 template <class Buy, class Reward>
-Widget<kd::Button> BuildFuelPopUp(PopupScreen& screen, Buy buy, Reward reward) {
-    const DialogParts dialog = Dialog(screen.Object(), "fuel", "OUT OF FUEL", 700);
+void FillFuelPopUp(const DialogParts& dialog, PopupScreen& screen, Buy buy, Reward reward) {
     Paragraph(dialog.body, "The tank refills by itself, or you can top it up now.");
-    AddFuelOffers(Row(dialog.body, 20), "fuel", screen, {300, 330}, buy, reward);
-    screen.CoinsAmountText = Chip(dialog.buttons, Currency::Coins).Width(180);
+    AddFuelOffers(Row(dialog.body, 20), "fuel", screen, {300, 310}, buy, reward);
     AddFuelNotices(*screen.Object().Parent(), screen);
     dialog.close->keys = {Key::Escape};
-    return dialog.close;
 }
 
 void AddCashOffer(SceneObject& row, const CashOffer& offer, MainMenuScreen& wallet) {
@@ -137,17 +135,19 @@ void AddShopScreen(MainMenuUIHandler& menu) {
 }
 
 void AddFuelPopUp(MainMenuUIHandler& menu) {
-    auto& screen = AddMenuScreen<PopupScreen>(menu, menu.Popup, GameState::POPUP, order::PopUp);
-    Backdrop(screen.Object());
-    BuildFuelPopUp(screen, &PopupScreen::PurchaseFuelViaCash, &PopupScreen::FuelRewarded)
-        .OnTap(screen, &PopupScreen::Close);
+    auto& screen = AddMenuScreen<PopupScreen>(menu, menu.Popup, GameState::POPUP);
+    const DialogParts dialog = MenuDialog(screen, "fuel", FuelPopUpTitle, FuelPopUpWidth);
+    FillFuelPopUp(dialog, screen, &PopupScreen::PurchaseFuelViaCash, &PopupScreen::FuelRewarded);
+    dialog.close.OnTap(screen, &PopupScreen::Close);
 }
 
 void AddFuelPopUp(GameplayUIManager& ui) {
     auto& screen = AddScreen<PopupScreen>(ui.Object(), "FuelPopUp", GameState::POPUP, order::PopUp);
     ui.PopupPanel = screen.Object().Get<kd::Canvas>();
-    BuildFuelPopUp(screen, &PopupScreen::PurchaseFuelViaCashInGameplay, &PopupScreen::FuelRewardedInGameplay)
-        .OnTap(screen, &PopupScreen::CloseInGameplay);
+    const DialogParts dialog = Dialog(screen.Object(), "fuel", FuelPopUpTitle, FuelPopUpWidth);
+    FillFuelPopUp(dialog, screen, &PopupScreen::PurchaseFuelViaCashInGameplay, &PopupScreen::FuelRewardedInGameplay);
+    dialog.close.OnTap(screen, &PopupScreen::CloseInGameplay);
+    screen.CoinsAmountText = Chip(dialog.buttons, Currency::Coins).Width(180);
 }
 
 }  // namespace kd
