@@ -1,6 +1,8 @@
 #include "platform/render/gl/Gpu.h"
 
+#include <atomic>
 #include <cstddef>
+#include <future>
 
 #include <GLES2/gl2ext.h>
 
@@ -8,6 +10,7 @@ namespace kd {
 
 namespace {
 
+constexpr std::size_t MostPainters = 4;
 constexpr float Anisotropy = 4;
 constexpr float PlainMipBias = -0.4f;
 constexpr float SharpMipBias = -1.2f;
@@ -142,6 +145,21 @@ void Gpu::Bind(const Texture& texture) {
         }
     }
     if (std::exchange(copy.filtering, filtering_) != filtering_) ApplyFiltering(texture.Options());
+}
+
+void Gpu::PaintNew(std::vector<const Texture*> textures) const {
+    std::ranges::sort(textures);
+    textures.erase(std::ranges::unique(textures).begin(), textures.end());
+    std::erase_if(textures, [this](const Texture* texture) { return !texture || Holds(*texture); });
+
+    std::atomic<std::size_t> next = 0;
+    const auto paint = [&] {
+        for (std::size_t i = next++; i < textures.size(); i = next++) textures[i]->Pixels();
+    };
+    std::vector<std::future<void>> others;
+    while (others.size() + 1 < std::min(textures.size(), MostPainters)) others.push_back(std::async(std::launch::async, paint));
+    paint();
+    for (auto& other : others) other.get();
 }
 
 void Gpu::ApplyFiltering(const TextureOptions& options) const {

@@ -37,6 +37,8 @@ public:
     const Program& Use(std::string_view shader, unsigned features);
     void Bind(const Mesh& mesh);
     void Bind(const Texture& texture);
+    /// Paints those that the device does not have yet side by side, which is most of a new scene's first frame.
+    void PaintNew(std::vector<const Texture*> textures) const;
     bool Holds(const Texture& texture) const { return textures_.contains(&texture); }
     Framebuffer& TargetOf(const Texture& texture);
 

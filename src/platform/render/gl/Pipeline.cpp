@@ -36,6 +36,13 @@ std::vector<Camera*> ScreenCameras() {
     return cameras;
 }
 
+std::vector<const Texture*> TexturesOf(const DrawQueue& queue) {
+    std::vector<const Texture*> textures;
+    for (const DrawItem& item : queue.Solid()) textures.push_back(item.material->texture.get());
+    for (const DrawItem& item : queue.Translucent()) textures.push_back(item.material->texture.get());
+    return textures;
+}
+
 void AddDebugLines(DrawQueue& queue) {
     constexpr float WidthPerMetre = 0.003f;
     const Vec3 eye = queue.Viewpoint().eye.position;
@@ -141,6 +148,7 @@ void Pipeline::DrawCamera(const Camera& camera, const Surface& surface, const Po
     shot.profile = profile;
     shot.level = quality.Level();
     DrawQueue queue(shot.ToView(), Shared<Stage>().drawables);
+    gpu_.PaintNew(TexturesOf(queue));
     if (camera.backdrop != Backdrop::Keep) {
         shadows_.Update(gpu_, queue.Viewpoint(), shot.environment.sun, quality);
         shot.shadows = &shadows_;
