@@ -6,6 +6,7 @@
 #include "content/Game.h"
 #include "platform/device/Display.h"
 #include "platform/device/Host.h"
+#include "platform/render/Shaders.h"
 #include "platform/scene/Engine.h"
 
 int main(int argc, char** argv) try {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) try {
     options.device.screenSize = display.Size();
     kd::Engine engine(options);
     kd::StartGame();
+    kd::CheckShadersCompile();
     kd::RunInWindow(engine, display);
     return 0;
 } catch (const std::exception& error) {

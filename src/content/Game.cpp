@@ -22,6 +22,7 @@
 #include "foundation/data/TracksDescriptions.h"
 #include "menus/Links.h"
 #include "platform/core/Format.h"
+#include "platform/render/Shaders.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Font.h"
 #include "presentation/audio/Sound_Events.h"
@@ -50,9 +51,7 @@ void LoadDesignerData() {
 /// These files are not read until they are drawn or heard, which would be too late to refuse the start.
 void CheckMedia() {
     for (const auto open : {Font::Display, Font::Body, Font::Icons}) open();
-    for (const char* shader : {"common", "surface", "shadow", "sky", "overlay", "blur", "soften", "edges"}) {
-        Assets::Locate(fmt::format("shaders/{}.glsl", shader));
-    }
+    RequireShaderFiles();
     for (const Country& country : Shared<CountriesCollction>().Countries) Assets::Locate(country.FlagFile());
     for (const TrackNames track : ValuesOf<TrackNames>()) Assets::Locate(circuits::PictureFile(track));
 

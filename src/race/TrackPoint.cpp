@@ -5,6 +5,7 @@
 #include "foundation/GameStateController.h"
 #include "race/GameManager.h"
 #include "race/GameStartEndPosUpdater.h"
+#include "platform/render/DebugDraw.h"
 #include "race/LapSystem.h"
 #include "race/LevelSetup.h"
 #include "race/RaceManager.h"
@@ -47,6 +48,7 @@ int TrackPoint::FindFinishLineWaypoint() const {
 }
 
 void TrackPoint::OnFrame() {
+    if (ShowLine && trackPoint) Shared<DebugDraw>().Sphere(trackPoint->Position(), 1, colors::Yellow);
     if (isLapCompleted || !WaypointsSystem::instance || !WaypointsSystem::instance->IsTrackingRanking) return;
     _deltaTime += Time::Delta();
     if (_deltaTime < customUpdateDelay && !isPlayer && !IsCloseCall()) return;

@@ -28,6 +28,8 @@ public:
 
     /// Kept on the bike's projection onto the current segment.
     Ref<SceneObject> trackPoint;
+    /// Marks that point among the debug lines.
+    bool ShowLine = false;
     /// The waypoint at the start of the current segment.
     int activeWaypointIndex = 0;
     /// Taken from the bike's object unless set.

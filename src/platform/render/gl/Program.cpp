@@ -21,6 +21,11 @@ std::string Source(const std::string& file, unsigned features) {
     return source + Assets::ReadBytes("shaders/common.glsl") + "#line 1\n" + Assets::ReadBytes(file);
 }
 
+/// The first complaint, on one line.
+DataError Refusal(const std::string& file, std::string_view log) {
+    return DataError(fmt::format("assets/{}: {}", file, log.substr(0, log.find('\n'))));
+}
+
 void AttachStage(GLuint program, GLenum stage, const std::string& file, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
     const char* const parts[] = {"#version 300 es\n", stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "",
@@ -33,7 +38,7 @@ void AttachStage(GLuint program, GLenum stage, const std::string& file, const st
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
     glAttachShader(program, shader);
     glDeleteShader(shader);
-    if (!compiled) throw DataError(fmt::format("{}: {}", file, log));
+    if (!compiled) throw Refusal(file, log);
 }
 
 }  // namespace
@@ -49,7 +54,7 @@ Program::Program(std::string_view name, unsigned features) {
     if (!linked) {
         char log[512] = "";
         glGetProgramInfoLog(name_, sizeof log, nullptr, log);
-        throw DataError(fmt::format("{}: {}", file, log));
+        throw Refusal(file, log);
     }
 
     const auto place = [&](const char* uniform) { return glGetUniformLocation(name_, uniform); };
