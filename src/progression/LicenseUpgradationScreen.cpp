@@ -76,7 +76,8 @@ void LicenseUpgradationScreen::CountTrophy(TrophieCup& cup) {
 Routine LicenseUpgradationScreen::FillLicenseProgress(float fillValue) {
     Log::Info("fillValue ::{}", fillValue);
     enableSeasonPass->SetActive(false);
-    float fill = licenseFiller->fillAmount = float(gameplaydata.currentCupProgress / LevelsPerCup);
+    const int wholeCups = gameplaydata.currentCupProgress / LevelsPerCup;
+    float fill = licenseFiller->fillAmount = float(wholeCups);
     while (fill < fillValue) {
         co_await NextFrame();
         fill = licenseFiller->fillAmount = std::min(fill + FillRate * Time::Delta(), fillValue);

@@ -60,10 +60,10 @@ int CircuitNumber() {
 }
 
 void SetObjectives(const LevelObjectives& objectives) {
-    const LevelObjectives wanted = objectives;
+    LevelObjectives wanted = objectives;  // it may be the very list that is cleared
     auto& current = Shared<GameObjectives>();
     current.ClearObjective();
-    current.ActiveObjectives = wanted;
+    current.ActiveObjectives = std::move(wanted);
 }
 
 void SetUpLevel(const levelData& level) {

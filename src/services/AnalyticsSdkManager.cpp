@@ -31,7 +31,7 @@ std::string AnalyticsSdkManager::GetRemoteConfigValue(const std::string& key) co
         Log::Warning("The remote configuration is not initialized yet");
         return "";
     }
-    const std::string value = sdk_.RemoteValue(key);
+    std::string value = sdk_.RemoteValue(key);
     Log::Info("Remote Config value for {}: {}", key, value);
     return value;
 }

@@ -12,7 +12,7 @@ namespace kd {
 std::string Arguments::Word() {
     if (AtEnd()) throw std::runtime_error("an argument is missing");
     rest_ = Trim(rest_);
-    const std::string word(rest_.substr(0, rest_.find_first_of(" \t")));
+    std::string word(rest_.substr(0, rest_.find_first_of(" \t")));
     rest_.remove_prefix(word.size());
     return word;
 }

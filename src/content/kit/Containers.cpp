@@ -61,10 +61,6 @@ Widget<ScrollView> ScrollColumn(SceneObject& parent, std::string id, float spaci
     return Scroll(parent, std::move(id), true, [&](SceneObject& view) { return Column(view, spacing); });
 }
 
-Widget<ScrollView> ScrollGrid(SceneObject& parent, std::string id, Vec2 cell, int columns, float spacing) {
-    return Scroll(parent, std::move(id), true, [&](SceneObject& view) { return Grid(view, cell, columns, spacing); });
-}
-
 Widget<RectTransform> MrecSpace(SceneObject& canvas) {
     return Group(canvas, "mrec space").At(anchor::BottomLeft, Margin, Margin).Size(300, 250);
 }

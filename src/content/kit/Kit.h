@@ -35,7 +35,6 @@ Widget<GridLayout> Grid(SceneObject& parent, Vec2 cell, int columns = 0, float s
 void Spacer(SceneObject& parent);
 Widget<ScrollView> ScrollRow(SceneObject& parent, std::string id, float spacing = Gap);
 Widget<ScrollView> ScrollColumn(SceneObject& parent, std::string id, float spacing = Gap);
-Widget<ScrollView> ScrollGrid(SceneObject& parent, std::string id, Vec2 cell, int columns = 0, float spacing = Gap);
 
 /// Hero 72, Title 42, Heading 28 and Tag 20 are in the display type; Body 22 and the muted Caption 18 are upright.
 enum class Type { Hero, Title, Heading, Tag, Body, Caption };

@@ -39,7 +39,7 @@ private:
         float size = leastCellSize_;
         if (!piece.details.empty() || piece.drawDistance < INFINITY) return size;
         const float area = box.Size().x * box.Size().z;
-        const float triangles = float(piece.mesh->Data().indices.size() / 3);
+        const float triangles = float(piece.mesh->Data().indices.size()) / 3;
         while (size * size < area && triangles * size * size < TrianglesWorthACall * area) size *= 2;
         return size;
     }

@@ -27,7 +27,4 @@ public:
     bool interactable = true;
 };
 
-/// Cuts what is below it to its own upright rectangle, for the eye and for the finger.
-class Mask : public Component {};
-
 }  // namespace kd

@@ -22,7 +22,6 @@ public:
 
     const std::string& Value() const { return value_; }
     void SetValue(std::string value);
-    bool IsEditing() const { return editing_; }
     void EndEdit();
 
 private:

@@ -116,7 +116,6 @@ Vec2 Text::PreferredSize(float width) const {
 }
 
 float Text::SizeIn(Vec2 room) const {
-    if (!shrinkToFit) return fontSize;
     float size = fontSize;
     for (; size > fontSize * SmallestShare; size *= ShrinkStep) {
         // The leading may spill; the letters may not.

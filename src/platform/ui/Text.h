@@ -17,8 +17,6 @@ public:
     float fontSize = 24;
     Vec2 alignment = anchor::Center;
     bool wrap = false;
-    /// Gets smaller rather than spill out of its rectangle.
-    bool shrinkToFit = true;
     bool richText = true;
     /// Draws the letters a to z as capitals.
     bool capitals = false;
@@ -28,7 +26,7 @@ public:
     std::string PlainText() const;
     /// The room that it takes at its full size; `width` is where it wraps.
     Vec2 PreferredSize(float width) const;
-    /// The font size at which it is drawn in a rectangle of this size.
+    /// The font size at which it is drawn in a rectangle of this size: it gets smaller rather than spill.
     float SizeIn(Vec2 room) const;
 
     void Paint(Brush& brush, Vec2 size) const override;

@@ -149,7 +149,7 @@ PlacedWidget PlaceChild(const PlacedWidget& parent, const ChildFrames& frames, S
         widget.interactable &= group->interactable;
     }
     widget.control = FindEnabled<Control>(object);
-    if (FindEnabled<Mask>(object) || FindEnabled<ScrollView>(object)) {
+    if (FindEnabled<ScrollView>(object)) {
         widget.clip = widget.clip ? Overlap(*widget.clip, widget.ScreenRect()) : widget.ScreenRect();
     }
     return widget;

@@ -1,5 +1,7 @@
 #include "content/circuits/scenery/Foliage.h"
 
+#include <map>
+
 #include "content/art/Painter.h"
 #include "platform/core/Random.h"
 

@@ -77,7 +77,8 @@ void PaintBrands(Painter& painter) {
 void PaintBarriers(Painter& painter) {
     painter.FillRect(Part(GuardRail), Color::Hex(0x3a3d3c));
     for (int i = 0; i < 6; ++i) {
-        const Rect fold = Part(GuardRail, {0, 0.31f * float(i / 2) + 0.14f * float(i % 2), 1, 0.14f});
+        const int rail = i / 2;
+        const Rect fold = Part(GuardRail, {0, 0.31f * float(rail) + 0.14f * float(i % 2), 1, 0.14f});
         painter.FillRect(fold, Downward(fold, Color::Hex(0xe4e8ec), Color::Hex(0x868d95)));
     }
     for (const float x : {0.12f, 0.37f, 0.62f, 0.87f})
@@ -87,9 +88,10 @@ void PaintBarriers(Painter& painter) {
     constexpr int Stacks = 16, Tyres = 4;
     constexpr std::array Coats{Red, Color::Hex(0x34363b), Paper, Color::Hex(0x34363b)};
     for (int i = 0; i < Stacks * Tyres; ++i) {
+        const int stack = i / Tyres;
         const Rect tyre =
-            Part(TyreWall, {float(i / Tyres) / Stacks, float(i % Tyres) / Tyres, 0.97f / Stacks, 0.94f / Tyres});
-        const Color coat = Coats[i / Tyres / 2 % Coats.size()];
+            Part(TyreWall, {float(stack) / Stacks, float(i % Tyres) / Tyres, 0.97f / Stacks, 0.94f / Tyres});
+        const Color coat = Coats[stack / 2 % Coats.size()];
         painter.FillRoundedRect(tyre, 6, Downward(tyre, coat, coat.Scaled(0.6f)));
     }
 }

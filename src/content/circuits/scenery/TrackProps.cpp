@@ -65,7 +65,8 @@ void BuildPodium(MeshBuilder& mesh, PodiumStyle style, Color accent) {
     constexpr int Columns = 9, Rows = 4;
     for (int i = 0; i < Columns * Rows; ++i) {
         const int row = i / Columns;
-        const Vec3 centre{float(i % Columns - Columns / 2) * 2.3f + float(row % 2) * 1.15f, 0.9f + float(row) * 0.75f,
+        const int column = i % Columns - Columns / 2;
+        const Vec3 centre{float(column) * 2.3f + float(row % 2) * 1.15f, 0.9f + float(row) * 0.75f,
                           1.58f};
         Panel(mesh.MapTo(signs::Sponsor(i * 3)).Paint(colors::White.Scaled(0.75f)), centre, {1.4f, 0.19f});
     }

@@ -8,7 +8,6 @@ namespace kd::race_screens {
 namespace {
 
 using kit::Type;
-namespace palette = kit::palette;
 
 /// The left column, which the MREC ends.
 constexpr float StageWidth = 300;
