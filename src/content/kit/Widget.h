@@ -107,7 +107,8 @@ public:
     template <class Owner, class Handler>
     Widget OnChange(Owner& owner, Handler handler) const {
         main_->changed.Subscribe(owner, [call = BindHandler(owner, handler)](const auto& value) {
-            if constexpr (std::is_invocable_v<Handler, Owner&, decltype(value)> || std::is_invocable_v<Handler, decltype(value)>) {
+            if constexpr (std::is_invocable_v<Handler, Owner&, decltype(value)> ||
+                          std::is_invocable_v<Handler, decltype(value)>) {
                 call(value);
             } else {
                 call();

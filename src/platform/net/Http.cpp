@@ -78,7 +78,8 @@ struct Http::Transfer {
 
         for (const auto& [name, value] : request.headers) {
             // "Name;" is how curl spells a header with an empty value.
-            headers = curl_slist_append(headers, (value.empty() ? name + ";" : fmt::format("{}: {}", name, value)).c_str());
+            headers =
+                curl_slist_append(headers, (value.empty() ? name + ";" : fmt::format("{}: {}", name, value)).c_str());
         }
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
 

@@ -66,8 +66,7 @@ void BuildPodium(MeshBuilder& mesh, PodiumStyle style, Color accent) {
     for (int i = 0; i < Columns * Rows; ++i) {
         const int row = i / Columns;
         const int column = i % Columns - Columns / 2;
-        const Vec3 centre{float(column) * 2.3f + float(row % 2) * 1.15f, 0.9f + float(row) * 0.75f,
-                          1.58f};
+        const Vec3 centre{float(column) * 2.3f + float(row % 2) * 1.15f, 0.9f + float(row) * 0.75f, 1.58f};
         Panel(mesh.MapTo(signs::Sponsor(i * 3)).Paint(colors::White.Scaled(0.75f)), centre, {1.4f, 0.19f});
     }
 }

@@ -157,7 +157,8 @@ void Gpu::PaintNew(std::vector<const Texture*> textures) const {
         for (std::size_t i = next++; i < textures.size(); i = next++) textures[i]->Pixels();
     };
     std::vector<std::future<void>> others;
-    while (others.size() + 1 < std::min(textures.size(), MostPainters)) others.push_back(std::async(std::launch::async, paint));
+    while (others.size() + 1 < std::min(textures.size(), MostPainters))
+        others.push_back(std::async(std::launch::async, paint));
     paint();
     for (auto& other : others) other.get();
 }
