@@ -7,12 +7,12 @@
 
 /// Declares an enumeration at namespace scope together with its names: KD_ENUM(Side, Left = 0, Right = 1);
 /// Values are decimal literals, or follow on from the one before.
-#define KD_ENUM(Type, ...)                          \
-    enum class Type { __VA_ARGS__ };                \
-    inline const ::kd::EnumTable& TableOf(Type) {   \
+#define KD_ENUM(Type, ...)                                \
+    enum class Type { __VA_ARGS__ };                      \
+    inline const ::kd::EnumTable& TableOf(Type) {         \
         static const ::kd::EnumTable table(#__VA_ARGS__); \
-        return table;                               \
-    }                                               \
+        return table;                                     \
+    }                                                     \
     static_assert(true)
 
 namespace kd {
@@ -37,7 +37,9 @@ private:
 };
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E value) { TableOf(value); };
+concept NamedEnum = std::is_enum_v<E> && requires(E value) {
+    TableOf(value);
+};
 
 template <NamedEnum E>
 std::string NameOf(E value) {

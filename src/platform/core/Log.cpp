@@ -6,8 +6,6 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
-#include "platform/core/LogSwitch.h"
-
 namespace kd::Log {
 namespace {
 

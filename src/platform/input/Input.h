@@ -11,8 +11,8 @@
 
 namespace kd {
 
-KD_ENUM(Key, Left, Right, Up, Down, Space, LeftShift, RightShift, Escape, Enter, Backspace, Tab, A, B, C, D, E, F, G,
-        H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z);
+KD_ENUM(Key, Left, Right, Up, Down, Space, LeftShift, RightShift, Escape, Enter, Backspace, Tab, A, B, C, D, E, F, G, H,
+        I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z);
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -40,7 +40,8 @@ public:
     /// In g. Tilting the device to the right makes x positive.
     Vec3 Acceleration() const { return acceleration_; }
 
-    /// -1..1: what an on-screen control has set, or else the keys. "Horizontal" and "Vertical" have the arrows and WASD.
+    /// -1..1: what an on-screen control has set, or else the keys. "Horizontal" and "Vertical" have the arrows and
+    /// WASD.
     float Axis(std::string_view name) const;
     void SetAxis(const std::string& name, float value) { axes_[name] = value; }
     /// Held on screen or by its key. "Jump" has the space bar.

@@ -29,7 +29,7 @@ inline constexpr TextureOptions IconTexture{.repeat = false, .mipmaps = true, .r
 class Texture final : public Tracked {
 public:
     static TexturePtr FromBitmap(Bitmap bitmap, TextureOptions options = {});
-    /// `paint` is not called until the pixels are needed.
+    /// `paint` is not called until the pixels are needed, perhaps on another thread: it must touch nothing of the game.
     static TexturePtr Lazy(std::function<Bitmap()> paint, TextureOptions options = {});
     /// For a camera to draw into.
     static TexturePtr Target(glm::ivec2 size);

@@ -1,6 +1,5 @@
 #include "services/spare/DirectAdController.h"
 
-#include "platform/core/LogSwitch.h"
 #include "platform/device/Device.h"
 #include "platform/online/OnlineServices.h"
 #include "services/AdManager.h"
