@@ -4,6 +4,7 @@
 #include "content/circuits/scenery/Site.h"
 #include "foundation/GameLayers.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "race/GameplayLevel.h"
 #include "race/Indicators.h"
@@ -155,11 +156,24 @@ TEST_F(FinishLineTest, TheCelebrationIsArmedOnTheLastLapOnly) {
     Shared<GameplayData>().TotalLaps = 3;
     Scenes::Build([] { BuildTrackScene(Scenes::Active(), TrackNames::SouthKorea); });
     const Collider& volume = Scenes::FindFirst<GameplayLevel>()->FinishLine->Get<BoxCollider>();
+    const Vec3 halfway = Scenes::FindObject("FinalLapGate")->Position() + WorldUp;
     for (const int lap : {2, 3}) {
         TrackPoint::LapCompletedByPlayer.Raise(lap);
         RunFor(1);
         EXPECT_FALSE(volume.IsEnabled()) << "the rider is still on the line";
-        RunFor(10);
+
+        const auto buildRider = [lap](SceneObject& object) {
+            object.layer = layers::Player;
+            object.Add<RigidBody>();
+            object.Add<SphereCollider>();
+            auto& tracker = object.Add<TrackPoint>();
+            tracker.SetEnabled(false);
+            tracker.isPlayer = true;
+            tracker.lapsCompleted = lap;
+        };
+        SceneObject& rider = Instantiate(buildRider, halfway);
+        RunFor(0.2f);
+        rider.Destroy();
         EXPECT_EQ(volume.IsEnabled(), lap == 3);
     }
 }
