@@ -7,6 +7,7 @@
 #include "presentation/audio/GameplayAudioManager.h"
 #include "race/GameManager.h"
 #include "race/LevelSetup.h"
+#include "race/RaceManager.h"
 #include "race/WaypointsSystem.h"
 #include "race_ui/GameplayUIDisplay.h"
 #include "race_ui/GameplayUIManager.h"
@@ -28,8 +29,10 @@ bool IsSeries(GameModes mode) {
     return mode == GameModes::CHAMPIONSHIP || mode == GameModes::ELIMINATION || mode == GameModes::SEASONPASS;
 }
 
+// The scene runs on for a few frames without its track, and with the next race's knockout time.
 void StopTracking() {
     if (WaypointsSystem::instance) WaypointsSystem::instance->IsTrackingRanking = false;
+    if (RaceManager::instance) RaceManager::instance->timerIsRunning = false;
 }
 
 void StopConfetti() {

@@ -124,6 +124,19 @@ TEST_F(KnockoutTest, ARevivedPlayerOutlastsTheField) {
     EXPECT_EQ(Data::gameSaveData.xP, 1500);
 }
 
+TEST_F(KnockoutTest, ARestartKnocksNobodyOutOfTheRaceThatIsLeft) {
+    Ride(0, 300, 3000);
+    ASSERT_TRUE(RunUntil([] { return IsOut(3); }, 6));
+    RunFor(1);
+    announcements.clear();
+    Tap("race.pause");
+    RunFor(1);
+    Tap("pause.restart");
+    AwaitStart();
+    EXPECT_TRUE(announcements.empty());
+    EXPECT_EQ(Data::gameSaveData.xP, 0);
+}
+
 TEST_F(KnockoutTest, DecliningTheReviveLosesTheRace) {
     const int coins = game.TotalCoins;
     ASSERT_TRUE(RunUntil(IsOffered, 3.1f));
