@@ -15,7 +15,6 @@ namespace kd {
 namespace {
 
 constexpr float SteerStep = 0.1f;
-constexpr float BoostZoneLift = 50;  // km/h
 
 /// What a rider gains while it is this many waypoints behind the player, or loses while it is ahead.
 struct CatchUp {

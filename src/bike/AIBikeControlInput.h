@@ -10,6 +10,8 @@ class BikeAIDriver;
 /// Smooths a computer driver's decisions into the bike's controls and, in the first cup, keeps it near the player.
 class AIBikeControlInput : public BikeInputBase {
 public:
+    static constexpr float BoostZoneLift = 50;  // km/h
+
     Ref<kd::BikeAIDriver> BikeAIDriver;
     Ref<kd::AIStatsManager> AIStatsManager;
     Ref<SceneObject> finishpoint;

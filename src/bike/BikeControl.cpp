@@ -21,7 +21,7 @@ constexpr float StraightTiltSteer = 0.35f;
 
 /// The torque multiplier for the garage's acceleration stat, which runs from 0 to 2.
 float TorqueForAcceleration(float stat) {
-    return 0.5f + 0.5f * stat;
+    return std::max(stat, 0.5f + 0.5f * stat);
 }
 
 float SavedSensitivity(ControlMode mode) {

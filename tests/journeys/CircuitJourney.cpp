@@ -5,25 +5,12 @@
 namespace kd {
 namespace {
 
-struct Racer {
-    std::string name;
-    bool player = false, finished = false, crashed = false;
-    int rank = 0;
-    float time = 0;
-    Vec3 position{0};
-
-    KD_FIELDS(name, player, finished, crashed, rank, time, position)
-};
-
 constexpr int FirstCupLevel = 4;
 constexpr int LastCupLevel = 49;
 
 using FullGridRace = std::tuple<TrackNames, TrackDirection, int>;
 
-class FullGridJourney : public Journey, public ::testing::WithParamInterface<FullGridRace> {
-protected:
-    std::vector<Racer> Racers() { return FromJson<std::vector<Racer>>(Do("racers")["racers"]); }
-};
+class FullGridJourney : public Journey, public ::testing::WithParamInterface<FullGridRace> {};
 
 // Every race has a seed of its own; --gtest_random_seed=N tries others.
 TEST_P(FullGridJourney, TwelveRidersFinishTwoLapsInsideTheFences) {
@@ -35,13 +22,13 @@ TEST_P(FullGridJourney, TwelveRidersFinishTwoLapsInsideTheFences) {
     Do("until GAMEPLAY 60");
     Do("autopilot on");
 
-    std::vector<Racer> racers = Racers();
+    std::vector<SeenRacer> racers = Racers();
     ASSERT_EQ(racers.size(), 12u);
-    for (int second = 0; !std::ranges::all_of(racers, &Racer::finished); ++second) {
+    for (int second = 0; !std::ranges::all_of(racers, &SeenRacer::finished); ++second) {
         ASSERT_LT(second, 420) << ToJson(racers);
         Do("run 1");
         racers = Racers();
-        for (const Racer& racer : racers) {
+        for (const SeenRacer& racer : racers) {
             const circuits::RoadPlace place = circuit->line.Nearest(circuits::OnMap(racer.position));
             ASSERT_LT(std::abs(place.offset), circuit->FenceOffset() + 0.5f) << ToJson(racer);
             const float height = racer.position.y - circuit->line.Height(place.distance);
@@ -52,9 +39,9 @@ TEST_P(FullGridJourney, TwelveRidersFinishTwoLapsInsideTheFences) {
         }
     }
 
-    std::ranges::sort(racers, {}, &Racer::rank);
+    std::ranges::sort(racers, {}, &SeenRacer::rank);
     for (int i = 0; i < int(racers.size()); ++i) EXPECT_EQ(racers[i].rank, i + 1);
-    EXPECT_TRUE(std::ranges::is_sorted(racers, {}, &Racer::time)) << ToJson(racers);
+    EXPECT_TRUE(std::ranges::is_sorted(racers, {}, &SeenRacer::time)) << ToJson(racers);
 }
 
 std::string RaceName(const ::testing::TestParamInfo<FullGridRace>& race) {

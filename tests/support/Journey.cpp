@@ -77,6 +77,10 @@ std::vector<SeenWidget> Journey::Widgets() {
     return FromJson<std::vector<SeenWidget>>(Do("widgets")["widgets"]);
 }
 
+std::vector<SeenRacer> Journey::Racers() {
+    return FromJson<std::vector<SeenRacer>>(Do("racers")["racers"]);
+}
+
 bool Journey::CanTap(const std::string& id) {
     return std::ranges::any_of(Widgets(), [&](const SeenWidget& widget) { return widget.id == id && widget.tappable; });
 }

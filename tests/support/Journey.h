@@ -27,6 +27,16 @@ struct SeenWidget {
     KD_FIELDS(id, kind, text, rect, tappable)
 };
 
+struct SeenRacer {
+    std::string name;
+    bool player = false, finished = false, eliminated = false, crashed = false;
+    int rank = 0;
+    float time = 0, speed = 0;
+    Vec3 position{0};
+
+    KD_FIELDS(name, player, finished, eliminated, crashed, rank, time, speed, position)
+};
+
 /// Plays the real game, in a kneedown-drive process of its own. A command that fails ends the test, and so does
 /// any fault.
 class Journey : public ::testing::Test {
@@ -49,6 +59,8 @@ protected:
 
     GameStatus Status();
     std::vector<SeenWidget> Widgets();
+    /// The player is the first.
+    std::vector<SeenRacer> Racers();
     bool CanTap(const std::string& id);
     /// Empty when it is not visible.
     std::string TextOf(const std::string& id);

@@ -11,11 +11,9 @@ namespace {
 constexpr int WaypointsSeen = 16;
 /// A bend is judged by the road this far before and after it.
 constexpr float BendSpan = 20;
-/// The bike's tightest circle has about this radius, in metres for each km/h.
-constexpr float TurnRadiusPerKmh = 0.4f;
-/// How much of that is used, with the rest kept for corrections.
+/// How much of the bike's tightest circle is used, with the rest kept for corrections.
 constexpr float CornerMargin = 0.85f;
-constexpr float Deceleration = 8;  // m/s²
+constexpr float Deceleration = 10;  // m/s²
 /// Boosting halves the steering, so it is for bends that could be taken this many times as fast.
 constexpr float BoostMargin = 2.2f;
 
@@ -24,8 +22,18 @@ constexpr float LaneChangeSpeed = 4;  // m/s
 constexpr float PassingGap = 3;
 constexpr float PassingRange = 35;
 
+constexpr std::size_t BeginnerReactionFrames = 15;
+constexpr float BeginnerCornerMargin = 0.65f;
+constexpr float BeginnerWander = 4;
+constexpr float BeginnerWanderRate = 0.7f;  // radians a second
+
 constexpr float StuckAfter = 2;
 constexpr float BackOutTime = 2.5f;
+
+/// The radius of the bike's tightest circle, in metres for each km/h.
+float TurnRadiusPerKmh(const BikeControl& bike) {
+    return 0.23f * bike.steerFactor;
+}
 
 Vec3 Flat(Vec3 v) {
     return {v.x, 0, v.z};
@@ -33,13 +41,13 @@ Vec3 Flat(Vec3 v) {
 
 }  // namespace
 
-void Autopilot::SetEngaged(bool engaged) {
-    engaged_ = engaged;
-    if (!engaged) LetGo();
+void Autopilot::SetSkill(Skill skill) {
+    skill_ = skill;
+    if (skill == Skill::Off) LetGo();
 }
 
 void Autopilot::Ride() {
-    if (!engaged_) return;
+    if (skill_ == Skill::Off) return;
     const BikeControl* bike = Shared<GameplayData>().currentPlayerBike.Get();
     const bool riding = bike && bike->RaceStarted && !bike->isAIPlayer && !bike->crash && Time::Scale() > 0;
     if (!riding || !WaypointsSystem::instance || WaypointsSystem::instance->LapTrackingPoints.size() < 2)
@@ -49,9 +57,12 @@ void Autopilot::Ride() {
     ChooseLane(*bike);
     const bool reversing = MustBackOut(*bike);
     Steer(*bike, reversing);
-    if (!reversing) return SetPace(*bike);
-    Hold(Key::Up, false);
-    Hold(Key::Down, true);
+    SetPace(*bike);
+    if (reversing) {
+        wanted_[Key::Up] = false;
+        wanted_[Key::Down] = true;
+    }
+    WorkKeys();
 }
 
 void Autopilot::LookAhead(Vec3 position, const std::vector<Ref<SceneObject>>& waypoints) {
@@ -88,6 +99,10 @@ float Autopilot::BendAt(float distance) const {
 
 /// The middle of the road, unless a bike ahead is in the way.
 void Autopilot::ChooseLane(const BikeControl& bike) {
+    if (skill_ == Skill::Beginner) {
+        lane_ = BeginnerWander * std::sin(float(Time::Now()) * BeginnerWanderRate);
+        return;
+    }
     float wanted = 0;
     float nearest = PassingRange;
     const std::vector<Ref<SceneObject>> nobody;
@@ -113,28 +128,29 @@ void Autopilot::Steer(const BikeControl& bike, bool reversing) {
     const Vec3 toAim = Flat(RoadAt(reach) + glm::cross(WorldUp, along) * lane_ - bike.Object().Position());
     const float angle = Clamp(SignedAngle(Flat(bike.Object().Forward()), toAim, WorldUp), -90, 90);
     const float bend = 2 * std::sin(angle * DegToRad) / glm::length(toAim);
-    const float tightest = std::max(bike.speed, 30.0f) * TurnRadiusPerKmh * (bike.IsShifting ? 2.0f : 1.0f);
+    const float tightest = std::max(bike.speed, 30.0f) * TurnRadiusPerKmh(bike) * (bike.IsShifting ? 2.0f : 1.0f);
     const float wanted = bend * tightest * (reversing ? -1.0f : 1.0f);
 
     const float steer = bike.BikeInput->steer;
     const float slack = 0.05f;
-    Hold(Key::Right, wanted > 0 && wanted > steer + slack);
-    Hold(Key::Left, wanted < 0 && wanted < steer - slack);
+    wanted_[Key::Right] = wanted > 0 && wanted > steer + slack;
+    wanted_[Key::Left] = wanted < 0 && wanted < steer - slack;
 }
 
 void Autopilot::SetPace(const BikeControl& bike) {
+    const float margin = skill_ == Skill::Good ? CornerMargin : BeginnerCornerMargin;
     float limit = INFINITY;
     bool straight = true;
     for (float distance = BendSpan; distance < 180; distance += BendSpan / 2) {
-        const float cornerSpeed = CornerMargin / TurnRadiusPerKmh / std::max(std::abs(BendAt(distance)), 1e-4f);
+        const float cornerSpeed = margin / TurnRadiusPerKmh(bike) / std::max(std::abs(BendAt(distance)), 1e-4f);
         const float metresASecond = cornerSpeed / 3.6f;
         const float room = distance - BendSpan;
         limit = std::min(limit, 3.6f * std::sqrt(metresASecond * metresASecond + 2 * Deceleration * room));
         if (distance < bike.speed / 2 && cornerSpeed < bike.speed * BoostMargin) straight = false;
     }
-    Hold(Key::Up, bike.speed < limit);
-    Hold(Key::Down, bike.speed > limit + 5);
-    Hold(Key::LeftShift, straight && bike.speed < std::min(limit, bike.maxSpeed) - 10);
+    wanted_[Key::Up] = bike.speed < limit;
+    wanted_[Key::Down] = bike.speed > limit + 5;
+    wanted_[Key::LeftShift] = skill_ == Skill::Good && straight && bike.speed < std::min(limit, bike.maxSpeed) - 10;
 }
 
 bool Autopilot::MustBackOut(const BikeControl& bike) {
@@ -143,12 +159,21 @@ bool Autopilot::MustBackOut(const BikeControl& bike) {
     return stuckTime_ > StuckAfter;
 }
 
-void Autopilot::Hold(Key key, bool down) {
-    if (std::exchange(held_[key], down) != down) Shared<Input>().FeedKey(key, down);
+void Autopilot::WorkKeys() {
+    onTheirWay_.push_back(wanted_);
+    const std::size_t delay = skill_ == Skill::Beginner ? BeginnerReactionFrames : 0;
+    for (; onTheirWay_.size() > delay; onTheirWay_.pop_front()) {
+        for (const auto& [key, down] : onTheirWay_.front()) {
+            if (std::exchange(held_[key], down) != down) Shared<Input>().FeedKey(key, down);
+        }
+    }
 }
 
 void Autopilot::LetGo() {
-    for (const auto& entry : held_) Hold(entry.first, false);
+    for (auto& [key, down] : held_) {
+        if (std::exchange(down, false)) Shared<Input>().FeedKey(key, false);
+    }
+    onTheirWay_.clear();
     lane_ = stuckTime_ = 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "platform/input/Input.h"
@@ -13,7 +14,10 @@ class BikeControl;
 /// presses the keys for steering, throttle, brake and boost. It writes to nothing but the input.
 class Autopilot {
 public:
-    void SetEngaged(bool engaged);
+    /// A beginner reacts late, wanders about the road, never dodges or boosts, and is timid in the bends.
+    enum class Skill { Off, Good, Beginner };
+
+    void SetSkill(Skill skill);
     /// Call before each frame.
     void Ride();
 
@@ -28,11 +32,15 @@ private:
     void Steer(const BikeControl& bike, bool reversing);
     void SetPace(const BikeControl& bike);
     bool MustBackOut(const BikeControl& bike);
-    void Hold(Key key, bool down);
+    void WorkKeys();
     void LetGo();
 
-    bool engaged_ = false;
-    std::map<Key, bool> held_;
+    using Keys = std::map<Key, bool>;
+
+    Skill skill_ = Skill::Off;
+    Keys wanted_, held_;
+    /// What was wanted in the last frames and has not reached the hands yet.
+    std::deque<Keys> onTheirWay_;
     std::vector<Vec3> road_;
     float lane_ = 0;  // metres to the right of the middle
     float stuckTime_ = 0;

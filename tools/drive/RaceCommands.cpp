@@ -121,7 +121,7 @@ void DefineRaceCommands(Driver& driver) {
     const auto autopilot = std::make_shared<Autopilot>();
     driver.beforeFrame.Subscribe(driver, [autopilot] { autopilot->Ride(); });
     driver.Define("autopilot", [autopilot](Driver&, Arguments& arguments, JsonWriter&) {
-        autopilot->SetEngaged(arguments.Choice({"off", "on"}) == 1);
+        autopilot->SetSkill(Autopilot::Skill(arguments.Choice({"off", "on", "beginner"})));
     });
 }
 

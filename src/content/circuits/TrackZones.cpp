@@ -15,16 +15,15 @@ constexpr float BannerLead = 110;
 // A computer rider reads its speed limit on entering a brake zone, so it takes a chain of them to keep it slow.
 constexpr float BrakeLinkPitch = 20;
 constexpr float BrakeLinkLength = 16;
-constexpr float SharpTurnLead = 80;
+constexpr float SharpTurnLead = 10;
 /// A sharp-turn zone lets the very fastest bikes through unchecked, so plain brake zones come first.
-constexpr float BrakeLead = 125;
+constexpr float BrakeLead = 50;
 /// The throttle is opened again this far before the end of the bend.
-constexpr float ExitLead = 50;
+constexpr float ExitLead = 70;
 /// How far the road may stray from a straight line through a bend that is taken flat out.
 constexpr float FlatOutSagitta = 8;
-constexpr float FlatOutRadius = 150;
+constexpr float FlatOutRadius = 95;
 
-constexpr float BoostZoneLength = 40;
 constexpr float MinPadStraight = 170;
 /// A pad lies just out of a bend and off the middle of the road, so that taking it is a choice.
 constexpr float PadSetback = 25;
@@ -87,9 +86,8 @@ void AddZones(SceneObject& parent, const Circuit& circuit, const CentreLine& cou
         before = &bend;
     }
 
-    const float startStraight = course.Bends().back().end;
-    AddZone(parent, circuit, course, {startStraight + PadSetback, startStraight + PadSetback + BoostZoneLength},
-            IndicatorType::BoostZone);
+    // Off the line, so that the lift is the same on every lap and the first cup's field gets away before it waits.
+    AddZone(parent, circuit, course, {0, course.Bends().front().start - BrakeLead}, IndicatorType::BoostZone);
 }
 
 }  // namespace kd::circuits

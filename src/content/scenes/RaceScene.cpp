@@ -8,6 +8,7 @@
 #include "content/screens/race/ResultScreens.h"
 #include "content/sounds/SoundObjects.h"
 #include "content/templates/BikeTemplate.h"
+#include "content/templates/OpponentPace.h"
 #include "content/templates/RaceCamera.h"
 #include "foundation/data/Data.h"
 #include "platform/render/Camera.h"
@@ -19,7 +20,6 @@
 #include "race/RankManager.h"
 #include "race/SpawningSystem.h"
 #include "race/TrackPoint.h"
-#include "race/ai/AIProgressionHandler.h"
 #include "race_ui/GameplayUIManager.h"
 #include "race_ui/ManagerPanel.h"
 
@@ -29,6 +29,7 @@ namespace {
 BikeSource RaceBike(int catalogueIndex, BikeRider rider) {
     const auto build = [=](SceneObject& bike) {
         BuildBike(bike, catalogueIndex, rider);
+        if (rider == BikeRider::Computer) SetOpponentPace(bike);
         bike.Add<LapSystem>();
         bike.Add<TrackPoint>();
         sounds::AddBikeSounds(bike, rider == BikeRider::Player);
@@ -52,15 +53,6 @@ void AddSpawner(SceneObject& object) {
     }
 }
 
-void AddProgression(SceneObject& object) {
-    auto& progression = object.Add<AIProgressionHandler>();
-    // The first cup's riders catch up by themselves, so their own pace stays below that of the player's first bikes.
-    progression._baseSpeed = 130;
-    progression._speedGrowthRate = 0.008f;
-    // Steering that is much quicker than at first makes them flick about in the bends.
-    progression._steeringGrowthRate = 0.01f;
-}
-
 void AddBikeRewards(GameplayUIManager& ui) {
     auto& rewards = ui.Object().Add<GameUnlockReward>();
     rewards.managerPanel = ui.ManagerPopupPanel->Object().Get<ManagerPanel>();
@@ -81,7 +73,7 @@ SceneObject& AddMainCamera(Scene& scene) {
 
 void BuildRaceScene(Scene& scene) {
     auto& race = scene.AddObject("RaceManager").Add<RaceManager>();
-    AddProgression(scene.AddObject("AIProgressionHandler"));
+    AddOpponentProgression(scene.AddObject("AIProgressionHandler"));
     auto& ranking = scene.AddObject("RankManager").Add<RankManager>();
     ranking.defaultColor = kit::palette::Glass;
     ranking.playerColorDark = kit::palette::Accent;

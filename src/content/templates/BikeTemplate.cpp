@@ -50,9 +50,12 @@ BikeControl& AddControl(SceneObject& root, const BikeTuning& tuning, bool comput
     auto& control = root.Add<BikeControl>();
     control.isAIPlayer = computer;
     if (computer) control.bikeInputsVariables = &Shared<OpponentTuning>().shared;
-    control.steerFactor = tuning.steerFactor;
-    control.MaxSpeedOnTurn = tuning.MaxSpeedOnTurn;
+    const float handling = control.bikeInputsVariables->steerHandling - tuning.plainHandling;
+    const float cornering = 1 + tuning.corneringPerHandling * handling;
+    control.steerFactor = tuning.steerFactor / cornering;
+    control.MaxSpeedOnTurn = tuning.MaxSpeedOnTurn * cornering;
     control.bikeWheels.setting = tuning.wheels;
+    control.bikeWheels.setting.sidewaysGrip *= cornering * cornering;
     control.bikeSetting = tuning.setting;
     for (HitGround& ground : control.bikeSetting.hitGround) {
         if (ground.grounded)

@@ -10,6 +10,9 @@ struct BikeTuning {
     float mass = 400;
     Vec3 inertia{1500, 500, 150};  // pitch, yaw, roll
     Vec3 steadiness{1};
+    /// Each point of the handling stat above `plainHandling` lets the bike take a bend faster by this share.
+    float corneringPerHandling = 0;
+    float plainHandling = 4;
     // As in BikeControl.
     float steerFactor = 1.75f;
     float MaxSpeedOnTurn = 150;
@@ -20,8 +23,8 @@ struct BikeTuning {
     float raycastLength = 5;
     float raycastAngle = 20;
 
-    KD_FIELDS(mass, inertia, steadiness, steerFactor, MaxSpeedOnTurn, wheels, setting, maxTurnValue, raycastLength,
-              raycastAngle)
+    KD_FIELDS(mass, inertia, steadiness, corneringPerHandling, plainHandling, steerFactor, MaxSpeedOnTurn, wheels,
+              setting, maxTurnValue, raycastLength, raycastAngle)
 };
 
 /// The file has a "base" tuning, and what the "player" and the "computer" riders have in its place.

@@ -10,7 +10,7 @@ class BikeControl;
 /// Gives a computer rider's bike the tuning of the level when the race starts.
 class AIStatsManager : public Component {
 public:
-    std::vector<BikeInputVariables>& levelBasedAI = Shared<OpponentTuning>().levels;
+    std::vector<BikeInputVariables> levelBasedAI = Shared<OpponentTuning>().levels;
     Ref<BikeControl> bike_controller;
 
 private:

@@ -13,12 +13,16 @@ struct OpponentTuning {
 
     /// What every computer rider's bike is created with. Level selection and AIProgressionHandler adjust it.
     BikeInputVariables shared;
-    /// By level index. Outside the first cup these take over at the start.
+    /// The rider on pole, by career level. `BaseMotorRPMAdjustor` scales the engine's power, and `stiffness` the
+    /// brakes: a rider with less of it carries more speed through the brake zones.
     std::vector<BikeInputVariables> levels;
+    /// The last rider on the grid has these shares of that speed and power; those between are spread evenly.
+    float backMarkerSpeed = 1;
+    float backMarkerPower = 1;
 
     void Check(const JsonValue& json) const;
 
-    KD_FIELDS(shared, levels)
+    KD_FIELDS(shared, levels, backMarkerSpeed, backMarkerPower)
 };
 
 }  // namespace kd
