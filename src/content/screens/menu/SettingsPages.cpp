@@ -18,7 +18,8 @@ Widget<Image> Setting(SceneObject& section, std::string name, std::string_view i
 void AddSoundSection(SceneObject& page, SoundsDisplayScreen& screen) {
     SoundsDisplayScreen::SoundsSettings& content = screen.soundsDetailsContent;
     const auto section = Section(page, "SOUND", "volume-high");
-    const auto volume = [&](const std::string& id, std::string name, std::string_view icon, auto handler) {
+    const auto volume = [&](const std::string& id, std::string name, std::string_view icon,
+                            void (SoundsDisplayScreen::*handler)(float)) {
         const auto row = SettingRow(section, std::move(name), icon).Flex();
         const auto slider = kit::Slider(row, id).Width(270).OnChange(screen, handler);
         return SoundsDisplayScreen::VolumeRow{slider, Readout(row, id + "Value")};
