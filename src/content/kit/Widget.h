@@ -106,18 +106,19 @@ public:
     /// For a toggle, slider, dropdown or input. The handler takes the new value, or nothing.
     template <class Owner, class Handler>
     Widget OnChange(Owner& owner, Handler handler) const {
-        main_->changed.Subscribe(owner, [call = BindHandler(owner, handler)](const auto& value) {
-            if constexpr (std::is_invocable_v<Handler, Owner&, decltype(value)> ||
-                          std::is_invocable_v<Handler, decltype(value)>) {
-                call(value);
-            } else {
-                call();
-            }
-        });
+        main_->changed.Subscribe(owner, [call = BindHandler(owner, handler)](const auto& value) { Tell(call, value); });
         return *this;
     }
 
 private:
+    template <class Call, class Value>
+    static void Tell(const Call& call, const Value& value) {
+        if constexpr (std::is_invocable_v<const Call&, const Value&>) {
+            call(value);
+        } else {
+            call();
+        }
+    }
     Widget Fix(int axis, float length) const {
         RectTransform& rect = Rect();
         (axis == 0 ? rect.fitWidth : rect.fitHeight) = false;
