@@ -14,6 +14,8 @@ constexpr float HandOverDelay = 4;  // real seconds
 }  // namespace
 
 void RaceManager::KnockOutModeElemination() {
+    // Passed in this very frame, the player has had no offer yet; the count would drop with nobody put out.
+    if (isRaceStarted && IsPlayerLast()) return RevivePlayer();
     for (int i = 0; i < gamePlayData.EliminateCounterPerTime && playerCounter > 1; ++i) KnockOutLastRider();
     onAllBikesCounterChanged.InvokeEvent(playerCounter);
     ScheduleNextKnockOut();
