@@ -81,6 +81,7 @@ void DirectAdController::ShowDirectBanner() {
 }
 
 void DirectAdController::HideDirectBanner() {
+    Log::Info("Banner...........");
     if (ads_[Banner] && std::exchange(isbannerVisible, false)) ads_[Banner]->Hide();
 }
 
