@@ -14,10 +14,15 @@ constexpr float BoardSpacing = 50;
 constexpr float MastSpacing = 75;
 constexpr float MinBoardDegrees = 60;
 
-/// A sign on two legs, with a plain back.
-Model Board(const Theme& theme, Rect print, Vec2 size, float clearance) {
+/// A sign on two legs, with a plain back unless it is given a print.
+Model Board(const Theme& theme, Rect print, Vec2 size, float clearance, std::optional<Rect> back = {}) {
     Model board;
-    Panel(board[Surface::Signs].MapTo(print), {0, clearance + size.y / 2, -0.15f}, size);
+    MeshBuilder& signs = board[Surface::Signs];
+    Panel(signs.MapTo(print), {0, clearance + size.y / 2, -0.15f}, size);
+    if (back) {
+        const auto turned = signs.At(Vec3(0), Euler(0, 180, 0));
+        Panel(signs.MapTo(*back), {0, clearance + size.y / 2, -0.07f}, size);
+    }
     MeshBuilder& frame = board[Surface::Plain].Paint(theme.palette.accent);
     Block(frame, {0, clearance - 0.08f, 0}, {size.x + 0.16f, size.y + 0.16f, 0.1f});
     for (const float side : BothSides)
@@ -32,7 +37,7 @@ void AddBrakingBoards(Site& site, const CentreLine& course) {
             const float before = BoardSpacing * float(i + 1), distance = bend.start - before;
             if (before > bend.approach) break;
             const Vec3 foot = course.Point(distance, -bend.Side() * (site.circuit.FenceOffset() + 0.4f));
-            site.Place(Board(site.theme, signs::BrakingBoard(i), Vec2(2.2f), 1.5f), seen::Near,
+            site.Place(Board(site.theme, signs::BrakingBoard(i), Vec2(2.2f), 1.5f, signs::BoardBack(i)), seen::Near,
                        PoseMatrix(foot, Euler(0, course.Heading(distance), 0)));
         }
     }
