@@ -49,7 +49,9 @@ TEST_P(TrackSceneTest, ThereIsGroundFromFenceToFenceAndNoGapInTheFences) {
             const auto wall = physics.Raycast(line.Point(distance, 0, 0.5f), line.Facing(distance) * WorldRight * side,
                                               30, {layers::Fence});
             ASSERT_TRUE(wall) << distance;
-            ASSERT_NEAR(wall->distance, fence, 0.5f) << distance;
+            // A little in front of the hoardings, so that nothing of a bike that backs or slides into it shows through.
+            ASSERT_THAT(wall->distance, testing::AllOf(testing::Gt(fence - 0.45f), testing::Lt(fence - 0.1f)))
+                << distance;
         }
     }
 }
