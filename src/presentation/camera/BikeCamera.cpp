@@ -29,6 +29,9 @@ constexpr float CrashFrameBoth = 14;     // metres between them, within which bo
 constexpr float CrashHeight = 2.2f;      // metres above what is watched
 constexpr float CrashFollowRate = 2.5f;  // of the way to the wanted place, a second
 constexpr float CrashFocusRate = 6;
+// The height of the picture at the bike, in metres, that a camera beside the track frames after the finish.
+constexpr float TracksideFrame = 9;
+constexpr float TracksideNarrowest = 8;  // degrees
 constexpr float RestForce = 500000;
 constexpr float RestCoolDown = 2;
 
@@ -142,6 +145,10 @@ void BikeCamera::Place() {
     } else if (cameraTarget) {
         self.SetPosition(cameraTarget->Position());
         self.LookAt(target->Position());
+        // A long lens, as beside a real track: the bike fills about the same share of the picture, near or far.
+        const float distance = glm::distance(cameraTarget->Position(), target->Position());
+        const float lens = 2 * std::atan(TracksideFrame / 2 / std::max(distance, 0.1f)) * RadToDeg;
+        _camera->fieldOfView = std::clamp(lens, TracksideNarrowest, baseFieldOfView);
     }
 }
 

@@ -172,6 +172,16 @@ TEST_F(BikeCameraTest, AfterTheFinishItRidesOnTheBikeThenWaitsBesideTheTrack) {
     Frames();
     EXPECT_EQ(Eye(), Vec3(0, 5, 0));
     EXPECT_LT(Angle(chase->Object().Forward(), body.Position() - Eye()), 0.1f);
+
+    // Its lens keeps the bike about as large in the picture, until it would be wider than the chase's.
+    const auto frameAtTheBike = [&](float metres) {
+        chase->cameraTarget->SetPosition(body.Position() + Vec3(0, 0.5f, -metres));
+        Frames();
+        return 2 * metres * std::tan(chase->_camera->fieldOfView * DegToRad / 2);
+    };
+    for (const float metres : {20, 40, 60}) EXPECT_NEAR(frameAtTheBike(metres), 9, 0.2f) << metres;
+    frameAtTheBike(3);
+    EXPECT_FLOAT_EQ(chase->_camera->fieldOfView, chase->baseFieldOfView);
 }
 
 TEST_F(BikeCameraTest, TheResetKeyStandsTheBikeUpAtMostOnceInTwoSeconds) {
