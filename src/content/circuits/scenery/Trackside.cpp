@@ -68,12 +68,26 @@ Model Mast() {
     return mast;
 }
 
+/// A tall banner on a pole, its cloth filled by the wind.
 Model Pennant(Color color) {
+    constexpr int Columns = 3, Rows = 2;
+    constexpr float Belly = 0.2f;
+    const std::array<Vec3, 2> top{{{0, 8, 0}, {0.2f, 7.8f, 1.3f}}}, bottom{{{0, 3.4f, 0}, {-0.1f, 4, 1.1f}}};
     Model pennant;
     MeshBuilder& mesh = pennant[Surface::Plain];
     Block(mesh.Paint(Canvas), {0, -1, 0}, {0.1f, 9, 0.1f});
+    std::vector<Path> rows;
+    for (int row = 0; row <= Rows; ++row) {
+        const float down = float(row) / Rows;
+        Path& points = rows.emplace_back();
+        for (int column = 0; column <= Columns; ++column) {
+            const float out = float(column) / Columns;
+            const Vec3 edge = Lerp(Lerp(top[0], top[1], out), Lerp(bottom[0], bottom[1], out), down);
+            points.push_back(edge + WorldRight * (Belly * std::sin(Pi * out) * (0.6f + 0.4f * std::sin(Pi * down))));
+        }
+    }
     const MeshBuilder::Mark cloth = mesh.Here();
-    mesh.Paint(color).Polygon({{0, 8, 0}, {0.2f, 7.8f, 1.3f}, {-0.1f, 4, 1.1f}, {0, 3.4f, 0}});
+    mesh.Paint(color).Sheet(rows);
     mesh.AddBackFaces(cloth);
     return pennant;
 }
