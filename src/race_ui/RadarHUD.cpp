@@ -55,6 +55,8 @@ void OpponentRadarHUD::ShowRider(const Flag& flag, Ref<SceneObject> camera) {
 }
 
 void OpponentRadarHUD::OnFrame() {
+    // It turns in every frame and in every state, or it shows its back as it passes a camera that stands still.
+    if (cameraTransform && lastStatus) FaceCamera();
     delayTime -= Time::Delta();
     if (delayTime > 0) return;
     delayTime = RefreshSeconds;
@@ -62,10 +64,14 @@ void OpponentRadarHUD::OnFrame() {
     // The tutorial shows its controls before anybody has a place.
     if (Shared<GameplayData>().Current_RaceStatus == RaceStatus::NONE) return;
 
-    const Vec3 fromCamera = Object().Position() - cameraTransform->Position();
-    DisplayRadarUI(glm::length(fromCamera) < activationDistance);
-    Object().SetRotation(LookRotation(fromCamera));
+    DisplayRadarUI(glm::distance(Object().Position(), cameraTransform->Position()) < activationDistance);
+    FaceCamera();
     UpdateRank();
+}
+
+void OpponentRadarHUD::FaceCamera() {
+    const Vec3 fromCamera = Object().Position() - cameraTransform->Position();
+    if (glm::length(fromCamera) > 0) Object().SetRotation(LookRotation(fromCamera));
 }
 
 void OpponentRadarHUD::DisplayRadarUI(bool show) {

@@ -53,6 +53,7 @@ protected:
 private:
     void OnStart() override { DisplayRadarUI(false); }
     void OnFrame() override;
+    void FaceCamera();
 };
 
 /// The same badge for the player's own bike.

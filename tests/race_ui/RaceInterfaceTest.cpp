@@ -219,6 +219,23 @@ TEST_F(RaceInterfaceTest, ABadgeShowsWithinTwentyMetresAndKeepsItsLookInAPause) 
     EXPECT_TRUE(isShownAt(50));
 }
 
+TEST_F(RaceInterfaceTest, AShownBadgeFacesTheCameraInEveryFrameAlsoAfterACrash) {
+    auto& badge = *Scenes::FindFirst<OpponentRadarHUD>();
+    SceneObject& camera = Scenes::Active().AddObject("Camera");
+    badge.cameraTransform = camera;
+    const auto centre = [&] { return badge.Object().Position(); };
+    camera.SetPosition(centre() - badge.Object().Forward() * 10.0f);
+    RunFor(0.6f);
+    ASSERT_TRUE(badge.playerNameText->IsEnabled());
+
+    GameStateController::Instance->ChangeGameState(GameState::CRASH);
+    for (const Vec3 side : {Vec3(8, 0, 0), Vec3(-8, 1, 3), Vec3(0, 2, 9)}) {
+        camera.SetPosition(centre() + side);
+        Frames(1);
+        EXPECT_LT(Angle(badge.Object().Forward(), centre() - camera.Position()), 0.5f) << side.x;
+    }
+}
+
 TEST_F(RaceInterfaceTest, ThePausePanelStopsTimeAndStoresWhatIsChosen) {
     const GameSaveData& save = Data::gameSaveData;
     Press("race.pause");

@@ -9,7 +9,10 @@ namespace {
 constexpr float FenceThickness = 4;
 constexpr float FenceHeight = 10;
 constexpr float FenceLift = 3;
-constexpr float BendPanelLength = 10;
+/// How far the solid fence stands in front of the hoardings, so that a tail or a knee that reaches past the bike's hull
+/// stops short of the print, and a panel's chord on the inside of a bend does not leave the wall's curve open.
+constexpr float FenceSkin = 0.2f;
+constexpr float BendPanelLength = 5;
 constexpr float StraightPanelLength = 40;
 constexpr float PanelOverlap = 2;
 /// A climbing bend is twisted, which one wide pair of triangles would turn into bumps.
@@ -66,8 +69,8 @@ void AddFences(SceneObject& parent, const Circuit& circuit) {
     // With any friction a bike that brushes the fence sticks to it.
     const auto slippery = std::make_shared<PhysicMaterial>(PhysicMaterial{.friction = 0});
     const auto addPanel = [&](Stretch along, float side, float overlap) {
-        const Vec3 from = circuit.line.Point(along.from, side * circuit.FenceOffset());
-        const Vec3 to = circuit.line.Point(along.to, side * circuit.FenceOffset());
+        const float offset = side * (circuit.FenceOffset() - FenceSkin);
+        const Vec3 from = circuit.line.Point(along.from, offset), to = circuit.line.Point(along.to, offset);
         SceneObject& panel = parent.AddChild("Fence", (from + to) / 2.0f, LookRotation(to - from));
         panel.tag = tags::Fence;
         panel.layer = layers::Fence;

@@ -29,7 +29,7 @@ const std::array<std::pair<Vec3, Vec3>, 7> CameraSpots{{{{0, 1.9f, -1.8f}, {0, 1
                                                         {{0.9f, 1.25f, 2.8f}, {0, 1.15f, 0}},
                                                         {{0.55f, 0.8f, -1.5f}, {0.2f, 0.7f, 3}},
                                                         {{-0.75f, 1.45f, -2.0f}, {0, 0.8f, 1}},
-                                                        {{-0.5f, 0.8f, 0.2f}, {-0.1f, 0.5f, 4}},
+                                                        {{-2.3f, 0.55f, -0.5f}, {0, 0.8f, 0.35f}},
                                                         {{0, 1.5f, 1.7f}, {0, 1.2f, 0}}}};
 
 void BindModel(BikeControl& control, const RaceBikeLooks& looks) {

@@ -23,6 +23,15 @@ constexpr float FenceClearance = 0.3f;  // metres
 // For each metre of its distance that a fence takes from it, the camera rises and looks further ahead.
 constexpr float FenceLift = 0.25f;
 constexpr float FenceLookAhead = 0.15f;
+// A crash is watched from where it happened until the bike slides away; then the camera follows it.
+constexpr float CrashWatchDistance = 8;  // metres
+constexpr float CrashFrameBoth = 14;     // metres between them, within which both are kept in the frame
+constexpr float CrashHeight = 2.2f;      // metres above what is watched
+constexpr float CrashFollowRate = 2.5f;  // of the way to the wanted place, a second
+constexpr float CrashFocusRate = 6;
+// The height of the picture at the bike, in metres, that a camera beside the track frames after the finish.
+constexpr float TracksideFrame = 9;
+constexpr float TracksideNarrowest = 8;  // degrees
 constexpr float RestForce = 500000;
 constexpr float RestCoolDown = 2;
 
@@ -120,16 +129,26 @@ void BikeCamera::SetParticleSpeed() {
 void BikeCamera::Place() {
     SceneObject& self = Object();
     if (bikeScript->crash) {
-        // At the root bone: the rider's own object stays where they fell off, while the body slides on.
-        self.LookAt(targetPlayerRootBone->Position());
-    } else if (IsChaseView()) {
+        FollowCrash();
+        return;
+    }
+    crashFocus_.reset();
+    if (IsChaseView() || customTrackCameraViewsEnabled) shownSpot_ = -1;
+    if (IsChaseView()) {
         Chase();
     } else if (!customTrackCameraViewsEnabled) {
+        // A cut to a new spot, then eased, so that the bike's own shake does not reach the view.
         const SceneObject& spot = *cameraSwitchView.at(CurrentCameraViewIndex - 1);
-        self.SetPose(spot.Position(), Lerp(self.Rotation(), spot.Rotation(), EaseRate * Time::Delta()));
+        const bool cut = std::exchange(shownSpot_, CurrentCameraViewIndex) != CurrentCameraViewIndex;
+        self.SetPose(spot.Position(),
+                     cut ? spot.Rotation() : Lerp(self.Rotation(), spot.Rotation(), EaseRate * Time::Delta()));
     } else if (cameraTarget) {
         self.SetPosition(cameraTarget->Position());
         self.LookAt(target->Position());
+        // A long lens, as beside a real track: the bike fills about the same share of the picture, near or far.
+        const float distance = glm::distance(cameraTarget->Position(), target->Position());
+        const float lens = 2 * std::atan(TracksideFrame / 2 / std::max(distance, 0.1f)) * RadToDeg;
+        _camera->fieldOfView = std::clamp(lens, TracksideNarrowest, baseFieldOfView);
     }
 }
 
@@ -169,6 +188,37 @@ void BikeCamera::KeepInsideFences() {
     freeRotation_ = self.Rotation();
     self.SetPosition(eye + WorldUp * (lost * FenceLift));
     self.LookAt(focus - direction * (lost * FenceLookAhead / ZDistance));
+}
+
+// It follows the bike, which slides furthest, and keeps the rider in the frame too while the two are close. The rider
+// is their root bone, since the rider's own object stays where they fell off while the body flies on.
+void BikeCamera::FollowCrash() {
+    SceneObject& self = Object();
+    const float dt = Time::Delta();
+    const Vec3 rider = targetPlayerRootBone->Position(), bike = targetPlayerTransform->Position();
+    const float apart = glm::distance(rider, bike);
+    const Vec3 wanted = apart < CrashFrameBoth ? (rider + bike) / 2.0f : bike;
+    Vec3& focus = crashFocus_ ? *crashFocus_ : crashFocus_.emplace(wanted);
+    focus = Lerp(focus, wanted, 1 - std::exp(-CrashFocusRate * dt));
+
+    const Vec3 eye = self.Position();
+    Vec3 away = eye - focus;
+    away.y = 0;
+    const float reach = CrashWatchDistance + (apart < CrashFrameBoth ? apart / 2 : 0);
+    if (glm::length(away) > reach) {
+        const Vec3 place = focus + Normalized(away) * reach + WorldUp * CrashHeight;
+        Vec3 step = (place - eye) * (1 - std::exp(-CrashFollowRate * dt));
+        // Never through a fence: along it, as the chase slides.
+        for (int tries = 0; tries < 2 && glm::length(step) > 0; ++tries) {
+            const float length = glm::length(step);
+            const auto hit = Shared<Physics>().Raycast(eye, step / length, length + FenceClearance, lineOfSightMask);
+            if (!hit) break;
+            step = tries == 0 ? step - hit->normal * glm::dot(step, hit->normal) : Vec3(0);
+        }
+        const Vec3 next = eye + step;
+        self.SetPosition(next);
+    }
+    self.LookAt(focus);
 }
 
 void BikeCamera::RestBike() {

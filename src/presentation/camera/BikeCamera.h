@@ -12,7 +12,7 @@ class CameraShakeHandler;
 class ParticleSystem;
 class RigidBody;
 
-/// The player's view of a race: two chase views, a watch on the fallen rider, and after the finish a tour of the
+/// The player's view of a race: two chase views, a watch on a crash, and after the finish a tour of the
 /// bike's own camera spots and of those beside the track.
 class BikeCamera : public Singleton<BikeCamera> {
 public:
@@ -76,9 +76,14 @@ private:
     void Place();
     void Chase();
     void KeepInsideFences();
+    void FollowCrash();
 
     /// While a fence turns the camera aside: the rotation that the chase goes on smoothing.
     std::optional<Quat> freeRotation_;
+    /// What a crash is watched at, eased so that a tumbling body does not shake the view.
+    std::optional<Vec3> crashFocus_;
+    /// The on-bike view that was shown last, or -1.
+    int shownSpot_ = -1;
 };
 
 }  // namespace kd

@@ -6,6 +6,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "presentation/scenery/MeshFlipbook.h"
 #include "race/GameplayLevel.h"
 #include "race/Indicators.h"
 #include "race/SpawnPositionReference.h"
@@ -47,7 +49,9 @@ TEST_P(TrackSceneTest, ThereIsGroundFromFenceToFenceAndNoGapInTheFences) {
             const auto wall = physics.Raycast(line.Point(distance, 0, 0.5f), line.Facing(distance) * WorldRight * side,
                                               30, {layers::Fence});
             ASSERT_TRUE(wall) << distance;
-            ASSERT_NEAR(wall->distance, fence, 0.5f) << distance;
+            // A little in front of the hoardings, so that nothing of a bike that backs or slides into it shows through.
+            ASSERT_THAT(wall->distance, testing::AllOf(testing::Gt(fence - 0.45f), testing::Lt(fence - 0.1f)))
+                << distance;
         }
     }
 }
@@ -176,6 +180,35 @@ TEST_F(FinishLineTest, TheCelebrationIsArmedOnTheLastLapOnly) {
         rider.Destroy();
         EXPECT_EQ(volume.IsEnabled(), lap == 3);
     }
+}
+
+TEST_F(FinishLineTest, TheFlagsAtTheLineFlyInTheWindHighAboveTheRiders) {
+    Scenes::Build([] { BuildTrackScene(Scenes::Active(), TrackNames::Italy); });
+    const auto flags = Scenes::FindAll<MeshFlipbook>();
+    ASSERT_EQ(flags.size(), 2u) << "start and finish";
+    const MeshRenderer& renderer = flags[0]->Object().Get<MeshRenderer>();
+    std::set<const Mesh*> shown;
+    std::vector<float> tips;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames();
+        shown.insert(renderer.mesh.get());
+        const MeshData& cloth = renderer.mesh->Data();
+        float lowest = INFINITY;
+        Vec3 tip{INFINITY};  // the free end of the flag on the right
+        for (const Vertex& vertex : cloth.vertices) {
+            lowest = std::min(lowest, vertex.position.y);
+            if (vertex.position.y > 3 && vertex.position.x > 0 && vertex.position.x < tip.x) tip = vertex.position;
+        }
+        ASSERT_GT(lowest, 0) << "the masts stand on the ground";
+        tips.push_back(tip.z);
+        for (const Vertex& vertex : cloth.vertices) {
+            if (vertex.position.y < 3.5f) {
+                ASSERT_LT(std::abs(vertex.position.z), 0.1f) << "only the mast is low";
+            }
+        }
+    }
+    EXPECT_GE(shown.size(), 10u);
+    EXPECT_GT(std::ranges::max(tips) - std::ranges::min(tips), 0.1f) << "the free end swings";
 }
 
 }  // namespace

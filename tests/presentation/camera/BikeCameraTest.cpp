@@ -124,15 +124,31 @@ TEST_F(BikeCameraTest, TheDynamicRigDropsBackWhileTheThrottleIsOpen) {
     EXPECT_LT(Angle(rig.Forward(), body.Position() - rig.Position()), 0.1f);
 }
 
-TEST_F(BikeCameraTest, StandsAndWatchesACrashThenFollowsAgain) {
+TEST_F(BikeCameraTest, WatchesACrashFromWhereItIsThenFollowsTheBikeAlongAFenceAndChasesAgain) {
+    SceneObject& fence = Scenes::Active().AddObject("Fence", {110, 3, 47});
+    fence.layer = layers::Fence;
+    Scenes::Build([&] { fence.Add<BoxCollider>().size = {100, 10, 2}; });
     Frames();
     const Vec3 before = Eye();
+    SceneObject& hips = *body.FindChild("Hips");
+    const Vec3 rider = body.Position() + Vec3(3, 0, 2);
+    hips.SetPosition(rider);
     bike->crash = true;
-    const Vec3 rider{130, 1, 70};
-    body.FindChild("Hips")->SetPosition(rider);
     RunFor(1);
-    EXPECT_EQ(Eye(), before);
-    EXPECT_LT(Angle(chase->Object().Forward(), rider - before), 0.1f);
+    EXPECT_EQ(Eye(), before) << "the bike is still near";
+    EXPECT_LT(Angle(chase->Object().Forward(), (rider + body.Position()) / 2.0f - before), 0.5f) << "both in view";
+
+    // The bike slides on, to the far side of a fence, and the rider stays behind.
+    body.SetPosition({140, 1, 40});
+    hips.SetPosition(rider);
+    for (int frame = 0; frame < 240; ++frame) {
+        Frames();
+        ASSERT_GT(Eye().z, 48) << "through the fence at frame " << frame;
+    }
+    const Vec3 across = (body.Position() - Eye()) * Vec3(1, 0, 1);
+    EXPECT_THAT(glm::length(across), testing::AllOf(testing::Gt(7.5f), testing::Lt(9)));
+    EXPECT_LT(Angle(chase->Object().Forward(), body.Position() - Eye()), 2);
+
     bike->crash = false;
     RunFor(2);
     EXPECT_NEAR(MetresBehind(), 6.42f, 0.2f);
@@ -143,6 +159,7 @@ TEST_F(BikeCameraTest, AfterTheFinishItRidesOnTheBikeThenWaitsBesideTheTrack) {
     chase->CurrentCameraViewIndex = 3;
     Frames();
     EXPECT_EQ(Eye(), chase->cameraSwitchView[2]->Position());
+    EXPECT_LT(Angle(chase->Object().Forward(), chase->cameraSwitchView[2]->Forward()), 0.1f) << "a cut, not a swing";
 
     chase->CurrentCameraViewIndex = 9;
     Frames();
@@ -155,6 +172,16 @@ TEST_F(BikeCameraTest, AfterTheFinishItRidesOnTheBikeThenWaitsBesideTheTrack) {
     Frames();
     EXPECT_EQ(Eye(), Vec3(0, 5, 0));
     EXPECT_LT(Angle(chase->Object().Forward(), body.Position() - Eye()), 0.1f);
+
+    // Its lens keeps the bike about as large in the picture, until it would be wider than the chase's.
+    const auto frameAtTheBike = [&](float metres) {
+        chase->cameraTarget->SetPosition(body.Position() + Vec3(0, 0.5f, -metres));
+        Frames();
+        return 2 * metres * std::tan(chase->_camera->fieldOfView * DegToRad / 2);
+    };
+    for (const float metres : {20, 40, 60}) EXPECT_NEAR(frameAtTheBike(metres), 9, 0.2f) << metres;
+    frameAtTheBike(3);
+    EXPECT_FLOAT_EQ(chase->_camera->fieldOfView, chase->baseFieldOfView);
 }
 
 TEST_F(BikeCameraTest, TheResetKeyStandsTheBikeUpAtMostOnceInTwoSeconds) {

@@ -74,6 +74,18 @@ void PaintBrands(Painter& painter) {
     }
 }
 
+// What the riders of the other direction see of the braking boards.
+void PaintBoardBacks(Painter& painter) {
+    constexpr std::array BackBrands{2, 7, 1};
+    for (int i = 0; i < int(BackBrands.size()); ++i) {
+        const Brand& brand = Brands[BackBrands[i]];
+        const Rect back = Part(BoardBack(i));
+        painter.FillRect(back, Downward(back, brand.background, brand.background.Scaled(0.78f)));
+        PaintIcon(painter, brand, Part(BoardBack(i), {0.2f, 0.1f, 0.6f, 0.52f}));
+        painter.Text(Font::Display(), brand.name, Part(BoardBack(i), {0.08f, 0.68f, 0.84f, 0.18f}), brand.lettering);
+    }
+}
+
 void PaintBarriers(Painter& painter) {
     painter.FillRect(Part(GuardRail), Color::Hex(0x3a3d3c));
     for (int i = 0; i < 6; ++i) {
@@ -126,6 +138,7 @@ void PaintBoostPad(Painter& painter) {
 Bitmap PaintAtlas() {
     Painter painter(AtlasSize, AtlasSize, colors::White);
     PaintBrands(painter);
+    PaintBoardBacks(painter);
     PaintBarriers(painter);
     PaintPits(painter);
     PaintBoostPad(painter);

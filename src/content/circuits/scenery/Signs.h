@@ -30,6 +30,10 @@ inline constexpr Rect Glazing = Cells(0, 7, 8, 1);
 constexpr Rect BrakingBoard(int index) {
     return Cells(index * 2, 8, 2, 2);
 }
+/// A sponsor's square, for the back of braking board `index`.
+constexpr Rect BoardBack(int index) {
+    return Cells(10 + index * 2, 10, 2, 2);
+}
 /// 0 reads "1".
 constexpr Rect PodiumNumber(int index) {
     return Cells(6 + index * 2, 8, 2, 2);

@@ -8,6 +8,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/WorldSprite.h"
 #include "platform/scene/Run.h"
+#include "presentation/scenery/MeshFlipbook.h"
 
 namespace kd::circuits {
 namespace {
@@ -16,18 +17,25 @@ constexpr float PaintLift = 0.03f;
 constexpr float PropDistance = 400;
 constexpr Color Steel = Color::Hex(0xc9ced4);
 
-/// A mesh printed from the atlas of signs, and made when it is first drawn.
-MeshRenderer& AddProp(SceneObject& object, std::function<void(MeshBuilder&)> build, Material material = {}) {
-    const MeshPtr mesh = Mesh::Lazy([build = std::move(build)] {
+/// A mesh printed from the atlas of signs, made when it is first drawn.
+MeshPtr PropMesh(std::function<void(MeshBuilder&)> build) {
+    return Mesh::Lazy([build = std::move(build)] {
         MeshBuilder builder;
         build(builder.MapTo(signs::Blank));
         return builder.Take();
     });
+}
+
+MeshRenderer& AddProp(SceneObject& object, MeshPtr mesh, Material material = {}) {
     material.texture = Shared<Textures>().signs;
-    auto& renderer = object.Add<MeshRenderer>(mesh, MakeMaterial(std::move(material)));
+    auto& renderer = object.Add<MeshRenderer>(std::move(mesh), MakeMaterial(std::move(material)));
     renderer.drawDistance = PropDistance;
     renderer.castShadows = false;
     return renderer;
+}
+
+MeshRenderer& AddProp(SceneObject& object, std::function<void(MeshBuilder&)> build, Material material = {}) {
+    return AddProp(object, PropMesh(std::move(build)), std::move(material));
 }
 
 void AddBanner(SceneObject& pole, Rect print) {
@@ -38,15 +46,43 @@ void AddBanner(SceneObject& pole, Rect print) {
     AddProp(pole.AddChild("Banner"), build, {.shading = Shading::Unlit});
 }
 
-SceneObject& AddFlags(SceneObject& parent, float fenceOffset, Rect print, Color color) {
-    SceneObject& flags = parent.AddChild("Flags");
-    AddProp(flags, [=](MeshBuilder& mesh) {
-        mesh.Mirrored([&] {
-            const Vec3 tip{fenceOffset - 1.6f, 4, 0};
-            mesh.MapTo(signs::Blank).Paint(Steel).Beam({fenceOffset, 1, 0}, tip, Vec2(0.07f));
-            TwoSidedPanel(mesh.MapTo(print).Paint(color), tip - Vec3(0.7f, 0.6f, 0), {1.6f, 1.2f});
-        });
+/// A flag on a mast at each fence, flying out over the track. `beat` is the share of its loop of ripples.
+void BuildFlags(MeshBuilder& mesh, float fenceOffset, Rect print, Color color, float beat) {
+    constexpr float Top = 5.2f, Length = 1.9f, Height = 1.25f, Ripple = 0.3f, Droop = 0.18f;
+    constexpr int Columns = 10, Rows = 3;
+    float lag = 0;
+    mesh.Mirrored([&] {
+        const float mast = fenceOffset - 0.25f;
+        mesh.MapTo(signs::Blank).Paint(Steel).Cylinder({mast, 0.3f, 0}, {mast, Top + 0.15f, 0}, 0.05f, 6);
+        // A wave runs out from the mast and grows as it goes; the free end droops a little.
+        std::vector<Path> rows;
+        for (int row = 0; row <= Rows; ++row) {
+            Path& points = rows.emplace_back();
+            for (int column = 0; column <= Columns; ++column) {
+                const float out = float(column) / Columns, down = float(row) / Rows;
+                const float wave = 2 * Pi * (1.4f * out - beat - lag);
+                points.push_back({mast - out * Length * (1 - 0.04f * std::cos(wave)),
+                                  Top - down * Height * (1 - 0.12f * out) - Droop * out * out,
+                                  Ripple * out * std::sin(wave)});
+            }
+        }
+        const MeshBuilder::Mark cloth = mesh.Here();
+        mesh.MapTo(print).Paint(color).Sheet(rows);
+        mesh.AddBackFaces(cloth);
+        lag += 0.35f;
     });
+}
+
+SceneObject& AddFlags(SceneObject& parent, float fenceOffset, Rect print, Color color) {
+    constexpr int Frames = 12;
+    SceneObject& flags = parent.AddChild("Flags");
+    std::vector<MeshPtr> frames;
+    for (int frame = 0; frame < Frames; ++frame) {
+        const float beat = float(frame) / Frames;
+        frames.push_back(PropMesh([=](MeshBuilder& mesh) { BuildFlags(mesh, fenceOffset, print, color, beat); }));
+    }
+    AddProp(flags, frames.front());
+    flags.Add<MeshFlipbook>().frames = std::move(frames);
     return flags;
 }
 

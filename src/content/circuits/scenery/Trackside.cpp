@@ -14,10 +14,15 @@ constexpr float BoardSpacing = 50;
 constexpr float MastSpacing = 75;
 constexpr float MinBoardDegrees = 60;
 
-/// A sign on two legs, with a plain back.
-Model Board(const Theme& theme, Rect print, Vec2 size, float clearance) {
+/// A sign on two legs, with a plain back unless it is given a print.
+Model Board(const Theme& theme, Rect print, Vec2 size, float clearance, std::optional<Rect> back = {}) {
     Model board;
-    Panel(board[Surface::Signs].MapTo(print), {0, clearance + size.y / 2, -0.15f}, size);
+    MeshBuilder& signs = board[Surface::Signs];
+    Panel(signs.MapTo(print), {0, clearance + size.y / 2, -0.15f}, size);
+    if (back) {
+        const auto turned = signs.At(Vec3(0), Euler(0, 180, 0));
+        Panel(signs.MapTo(*back), {0, clearance + size.y / 2, -0.07f}, size);
+    }
     MeshBuilder& frame = board[Surface::Plain].Paint(theme.palette.accent);
     Block(frame, {0, clearance - 0.08f, 0}, {size.x + 0.16f, size.y + 0.16f, 0.1f});
     for (const float side : BothSides)
@@ -32,7 +37,7 @@ void AddBrakingBoards(Site& site, const CentreLine& course) {
             const float before = BoardSpacing * float(i + 1), distance = bend.start - before;
             if (before > bend.approach) break;
             const Vec3 foot = course.Point(distance, -bend.Side() * (site.circuit.FenceOffset() + 0.4f));
-            site.Place(Board(site.theme, signs::BrakingBoard(i), Vec2(2.2f), 1.5f), seen::Near,
+            site.Place(Board(site.theme, signs::BrakingBoard(i), Vec2(2.2f), 1.5f, signs::BoardBack(i)), seen::Near,
                        PoseMatrix(foot, Euler(0, course.Heading(distance), 0)));
         }
     }
@@ -63,12 +68,26 @@ Model Mast() {
     return mast;
 }
 
+/// A tall banner on a pole, its cloth filled by the wind.
 Model Pennant(Color color) {
+    constexpr int Columns = 3, Rows = 2;
+    constexpr float Belly = 0.2f;
+    const std::array<Vec3, 2> top{{{0, 8, 0}, {0.2f, 7.8f, 1.3f}}}, bottom{{{0, 3.4f, 0}, {-0.1f, 4, 1.1f}}};
     Model pennant;
     MeshBuilder& mesh = pennant[Surface::Plain];
     Block(mesh.Paint(Canvas), {0, -1, 0}, {0.1f, 9, 0.1f});
+    std::vector<Path> rows;
+    for (int row = 0; row <= Rows; ++row) {
+        const float down = float(row) / Rows;
+        Path& points = rows.emplace_back();
+        for (int column = 0; column <= Columns; ++column) {
+            const float out = float(column) / Columns;
+            const Vec3 edge = Lerp(Lerp(top[0], top[1], out), Lerp(bottom[0], bottom[1], out), down);
+            points.push_back(edge + WorldRight * (Belly * std::sin(Pi * out) * (0.6f + 0.4f * std::sin(Pi * down))));
+        }
+    }
     const MeshBuilder::Mark cloth = mesh.Here();
-    mesh.Paint(color).Polygon({{0, 8, 0}, {0.2f, 7.8f, 1.3f}, {-0.1f, 4, 1.1f}, {0, 3.4f, 0}});
+    mesh.Paint(color).Sheet(rows);
     mesh.AddBackFaces(cloth);
     return pennant;
 }
