@@ -28,6 +28,16 @@ bool Collide(const SeenWidget& back, const SeenWidget& front) {
 
 class MenuFitJourney : public Journey, public testing::WithParamInterface<ScreenShape> {
 protected:
+    /// No text is smaller than the kit's caption allows, nor squeezed far below its own size by a box too small.
+    static void ExpectReadable(const std::vector<SeenWidget>& widgets) {
+        constexpr float Smallest = 17, SmallestShare = 0.75f;
+        for (const SeenWidget& text : widgets) {
+            if (text.textSize <= 0) continue;
+            EXPECT_GE(text.textSize, Smallest) << text.id << " '" << text.text << "'";
+            EXPECT_GE(text.textShare, SmallestShare) << text.id << " '" << text.text << "'";
+        }
+    }
+
     /// Taps each in turn, and checks what it brings up.
     void Walk(std::initializer_list<const char*> ids) {
         for (const char* id : ids) {
@@ -39,7 +49,9 @@ protected:
 
     void ExpectFit() {
         const ScreenShape& screen = GetParam();
-        std::vector<SeenWidget> controls = Widgets();
+        const std::vector<SeenWidget> widgets = Widgets();
+        ExpectReadable(widgets);
+        std::vector<SeenWidget> controls = widgets;
         std::erase_if(controls, [](const SeenWidget& widget) { return !widget.tappable; });
         EXPECT_FALSE(controls.empty());
         for (auto control = controls.begin(); control != controls.end(); ++control) {

@@ -23,8 +23,10 @@ struct SeenWidget {
     std::string id, kind, text;
     std::array<int, 4> rect{};
     bool tappable = false;
+    /// For a text: the size in canvas units at which it is drawn, and that size's share of its own.
+    float textSize = 0, textShare = 1;
 
-    KD_FIELDS(id, kind, text, rect, tappable)
+    KD_FIELDS(id, kind, text, rect, tappable, textSize, textShare)
 };
 
 struct SeenRacer {

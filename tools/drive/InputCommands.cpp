@@ -20,6 +20,10 @@ void Widgets(Driver&, Arguments&, JsonWriter& answer) {
         answer.Field("rect", std::array{RoundToInt(rect.x), RoundToInt(rect.y), RoundToInt(rect.width),
                                         RoundToInt(rect.height)});
         answer.Field("tappable", widget.tappable);
+        if (widget.textSize > 0) {
+            answer.Field("textSize", RoundToInt(widget.textSize * 10) / 10.0);
+            answer.Field("textShare", RoundToInt(widget.textShare * 100) / 100.0);
+        }
         answer.EndObject();
     }
     answer.EndArray();

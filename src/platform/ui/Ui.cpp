@@ -44,6 +44,15 @@ std::string TextOn(const SceneObject& object) {
     return texts;
 }
 
+/// The size in canvas units of the letters, and its share of the text's own size.
+std::pair<float, float> DrawnTextSize(const PlacedWidget& widget) {
+    const auto* text = widget.object->Find<Text>();
+    if (!text || !text->IsEnabled() || text->text.empty() || text->fontSize <= 0) return {0, 1};
+    const float size = text->SizeIn(widget.size);
+    // Scaled with the widget, as a tween may scale it.
+    return {size * glm::length(Vec2(widget.toScreen[1])) / widget.pixelsPerUnit, size / text->fontSize};
+}
+
 bool IsClippedAway(const PlacedWidget& widget) {
     if (!widget.clip) return false;
     const Rect area = widget.ScreenRect();
@@ -86,8 +95,9 @@ std::vector<WidgetInfo> Ui::VisibleWidgets() {
     std::vector<WidgetInfo> found;
     for (const PlacedWidget& widget : widgets) {
         if (const auto kind = KindOf(widget)) {
+            const auto [textSize, textShare] = DrawnTextSize(widget);
             found.push_back({widget.object, widget.object->name, *kind, TextOn(*widget.object), widget.ScreenRect(),
-                             IsTappable(widgets, widget)});
+                             IsTappable(widgets, widget), textSize, textShare});
         }
     }
     return found;

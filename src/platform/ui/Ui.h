@@ -23,6 +23,10 @@ struct WidgetInfo {
     Rect rect;
     /// It is interactable, and a finger on its centre reaches it, or would once it is scrolled into view.
     bool tappable = false;
+    /// For a text, the size in its canvas's units at which its letters are drawn, once it has shrunk to fit.
+    float textSize = 0;
+    /// What share of its own font size that is.
+    float textShare = 1;
 };
 
 /// Draws the canvases and hands them the touches. Reached as Shared<Ui>().

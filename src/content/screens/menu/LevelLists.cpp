@@ -184,7 +184,7 @@ void AddChampionshipLevels(MainMenuUIHandler& menu) {
     for (int i = 0; const ChampionLevelData& round : screen.championLevelData.LevelsData) {
         const std::string& city = screen.tracksDescriptions.TracksProfiles.at(round.TrackNumber()).TrackCity;
         AddLevelButton(row, screen, fmt::format("{}  {}", i + 1, ToUpper(city)))
-            .Width(200)
+            .Flex()
             .OnTap(screen, &ChampionLevelSelection::SelectLevel, i);
         ++i;
     }

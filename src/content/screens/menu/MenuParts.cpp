@@ -57,11 +57,13 @@ Sprite Ground(Color color) {
 }
 
 MeterParts Meter(SceneObject& parent, std::string name) {
+    // Tall enough for the share to be read on a phone.
     const StatBarParts bar = StatBar(parent, std::move(name));
+    bar.fill.Height(50);
     const Widget<Image> track(bar.fill->Object().Parent()->Get<Image>());
-    track.At(anchor::Bottom).Height(18).Wide();
+    track.At(anchor::Bottom).Height(24).Wide();
     const auto share = Label(track, "", Type::Tag).At(anchor::Left, 14);
-    share->fontSize = 16;
+    share->fontSize = 19;
 
     auto& slider = track.Object().Add<kd::Slider>();
     slider.SetEnabled(false);

@@ -103,13 +103,18 @@ void AddAccount(SceneObject& parent, MainMenuUIHandler& menu, SettingScreen& scr
 void AddGameInfo(SceneObject& parent, SettingScreen& screen) {
     const auto panel = Row(parent, 20);
     screen.Game_Info_Panel = panel;
-    const auto credits = ScrollColumn(Card(panel).Flex(), "settings.credits", 10).Fill(Edges::Sides(120, 16));
+    // The name beside the credits, which read as a table, so that all of them show on a 16:9 screen.
+    const auto credits = ScrollColumn(Card(panel).Flex(), "settings.credits", 10).At(anchor::Center).Size(1160, 410);
     screen.infoScroller = credits;
-    Logo(credits, 0.7f);
-    Label(credits, "Version " + Shared<Device>().appVersion, Type::Caption);
+    const auto page = Row(credits, 40).Align(anchor::Left);
+    const auto name = Column(page, 10).Width(330).Align(anchor::Center);
+    Logo(name, 0.42f);
+    Label(name, "Version " + Shared<Device>().appVersion, Type::Caption);
+    const auto table = Column(page, 16).Flex();
     for (const Credit& credit : Credits) {
-        Label(credits, credit.heading, Type::Heading).Tint(palette::Gold).Height(64).Align(anchor::Bottom);
-        Paragraph(credits, credit.text);
+        const auto line = Row(table, 24).Align(anchor::TopLeft);
+        Label(line, credit.heading, Type::Heading).Tint(palette::Gold).Width(200).Align(anchor::TopRight);
+        Paragraph(line, credit.text).Width(560).Align(anchor::TopLeft);
     }
 
     AddLinks(

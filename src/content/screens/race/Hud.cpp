@@ -57,7 +57,7 @@ void AddStandings(SceneObject& hud, GameplayUIDisplay& display) {
 
 kit::Widget<Text> AddReadout(SceneObject& row, std::string name, std::string value) {
     const auto plate = kit::Box(row, Plate, Leaning).Size(116, TopRow);
-    kit::Label(plate, std::move(name), Type::Tag).At(anchor::Top, 3, -2).Tint(palette::Muted)->fontSize = 15;
+    kit::Label(plate, std::move(name), Type::Tag).At(anchor::Top, 3, -2).Tint(palette::Muted)->fontSize = 17;
     return kit::Label(plate, std::move(value), Type::Heading).At(anchor::Bottom, -1, 3);
 }
 

@@ -52,7 +52,7 @@ void AddDial(SceneObject& parent, CompletePanelRotatingReward& needle) {
 
         const float middle = (from + zone.to) / 2 * DegToRad;
         const Vec2 at = Vec2(-std::sin(middle), std::cos(middle)) * (DialRadius - DialBand / 2);
-        Label(hub, fmt::format("{}x", zone.multiplier), Type::Tag).At(anchor::Center, at.x, at.y)->fontSize = 15;
+        Label(hub, fmt::format("{}x", zone.multiplier), Type::Tag).At(anchor::Center, at.x, at.y)->fontSize = 17;
     }
     const auto pointer = Box(hub, palette::Paper, Disc).At(anchor::Bottom).Size(6, DialRadius - DialBand + 4);
     pointer.Object().SetLocalEulerAngles({0, 0, Reach});

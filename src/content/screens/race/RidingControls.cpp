@@ -45,7 +45,8 @@ kit::Widget<HoldButton> AddButton(kit::Widget<RectTransform> spot, std::string i
 
     const auto face = kit::Column(spot, -2).Align(anchor::Center);
     kit::Icon(face, icon, size * (caption.empty() ? 0.7f : 0.46f));
-    if (!caption.empty()) kit::Label(face, std::move(caption), kit::Type::Tag)->fontSize = size * 0.15f;
+    if (!caption.empty())
+        kit::Label(face, std::move(caption), kit::Type::Tag)->fontSize = std::max(17.0f, size * 0.15f);
     return kit::Widget<HoldButton>(button);
 }
 
