@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "foundation/data/BikePersistentData.h"
 #include "foundation/data/GameData.h"
 #include "platform/core/Assets.h"
@@ -17,9 +19,16 @@ struct Result {
     /// Seconds ahead of the runner-up, or behind the winner.
     float margin = 0;
     int tries = 0;
-    /// Places won and lost, as seen once a second, and the share of the race that was spent in the lead.
-    int gained = 0, lost = 0;
+    /// Places won and lost, as seen once a second, the times the lead changed hands and the share of the race
+    /// that was spent in the lead.
+    int gained = 0, lost = 0, leadChanges = 0;
     float led = 0;
+};
+
+/// A cup's races, or its bracket's.
+struct Stage {
+    std::string name;
+    std::vector<Result> races;
 };
 
 float MarginOf(const std::vector<SeenRacer>& racers) {
@@ -68,7 +77,10 @@ protected:
             const std::vector<SeenRacer> racers = Racers();
             if (std::ranges::count(racers, false, &SeenRacer::eliminated) < 2) continue;
             const int place = racers.front().rank;
-            if (seconds > 0) (place < result.place ? result.gained : result.lost) += std::abs(place - result.place);
+            if (seconds > 0) {
+                (place < result.place ? result.gained : result.lost) += std::abs(place - result.place);
+                result.leadChanges += (place == 1) != (result.place == 1);
+            }
             result.place = place;
             result.margin = MarginOf(racers);
             secondsLed += place == 1;
@@ -157,14 +169,27 @@ protected:
         return sum / float(results.size());
     }
 
-    static void Print(std::string_view title, const std::vector<Result>& results) {
-        fmt::print("{:9}", title);
-        for (const Result& race : results) {
+    static void Print(const Stage& stage) {
+        fmt::print("{:9}", stage.name);
+        for (const Result& race : stage.races) {
             fmt::print(" P{} {:+4.1f}s{:3}", race.place, race.margin,
                        race.tries > 1 ? fmt::format(" x{}", race.tries) : "");
         }
-        fmt::print("\n          a race: {:.1f} places gained, {:.1f} lost, {:.0f}% led\n",
-                   Mean(results, &Result::gained), Mean(results, &Result::lost), 100 * Mean(results, &Result::led));
+        fmt::print("\n");
+    }
+
+    /// One line a stage: how the races were won, and how much of a fight they were.
+    static void PrintTable(const std::vector<Stage>& stages) {
+        fmt::print("{:9} {:>5} {:>5} {:>13} {:>5} {:>7} {:>11} {:>5}\n", "", "races", "P1", "margin", "led", "changes",
+                   "gained/lost", "tries");
+        for (const Stage& stage : stages) {
+            const auto margins = stage.races | std::views::transform(&Result::margin);
+            fmt::print("{:9} {:5} {:5} {:+5.1f} .. {:+4.1f} {:4.0f}% {:7.1f} {:5.1f}/{:<5.1f} {:5.0f}\n", stage.name,
+                       stage.races.size(), std::ranges::count(stage.races, 1, &Result::place),
+                       std::ranges::min(margins), std::ranges::max(margins), 100 * Mean(stage.races, &Result::led),
+                       Mean(stage.races, &Result::leadChanges), Mean(stage.races, &Result::gained),
+                       Mean(stage.races, &Result::lost), Mean(stage.races, &Result::tries) * stage.races.size());
+        }
     }
 
     static constexpr const char* Interruptions =
@@ -181,18 +206,21 @@ TEST_F(CareerMarathon, ANewPlayerRidesFromTheTutorialToTheWorldCup) {
     Do("until GAMEPLAY 60");
     Do(fmt::format("hold {} 0.5", Reach("race.throttle")));
 
+    std::vector<Stage> stages;
     for (int cup = 0; cup < int(Cups.size()); ++cup) {
         ASSERT_EQ(Status().cup, Cups[cup]);
-        std::vector<Result> races;
+        Stage stage{Cups[cup]};
         for (int level = cup * CupLength; level < (cup + 1) * CupLength; ++level) {
-            races.push_back(level == 0 ? Pass() : PlayLevel(level));
+            stage.races.push_back(level == 0 ? Pass() : PlayLevel(level));
             ASSERT_EQ(Status().unlocked, std::min(level + 2, int(Cups.size()) * CupLength));
         }
-        Print(Cups[cup], races);
-        EXPECT_LT(Mean(races, &Result::margin), 6) << "the " << Cups[cup] << " cup is no contest";
-        Print("  bracket", PlayBracket());
+        Print(stage);
+        EXPECT_LT(Mean(stage.races, &Result::margin), 6) << "the " << Cups[cup] << " cup is no contest";
+        stages.push_back(std::move(stage));
+        Print(stages.emplace_back("  bracket", PlayBracket()));
         fmt::print("  bike {}, {} coins, {:.0f} minutes played\n", Status().bike, Status().coins, Status().time / 60);
     }
+    PrintTable(stages);
     EXPECT_GT(bikesBought, 0);
 
     GoHome();
