@@ -74,11 +74,11 @@ void UIBase::PanelOpenSound() {
 }
 
 void UIBase::PlayButtonClickForward() {
-    if (AudioManager::Instance) AudioManager::Instance->PlayButtonClickForward();
+    if (!isQuiet_ && AudioManager::Instance) AudioManager::Instance->PlayButtonClickForward();
 }
 
 void UIBase::PlayButtonClickBack() {
-    if (AudioManager::Instance) AudioManager::Instance->PlayButtonClickBack();
+    if (!isQuiet_ && AudioManager::Instance) AudioManager::Instance->PlayButtonClickBack();
 }
 
 void UIBase::PlayErrorSound() {

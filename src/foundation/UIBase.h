@@ -50,6 +50,20 @@ protected:
     void OnStart() override;
     void OnEnable() override;
 
+    /// Runs `setUp` without the clicks of the choices that it makes: a screen that shows what was saved has not
+    /// been tapped.
+    template <class SetUp>
+    void Quietly(SetUp setUp) {
+        isQuiet_ = true;
+        try {
+            setUp();
+        } catch (...) {
+            isQuiet_ = false;
+            throw;
+        }
+        isQuiet_ = false;
+    }
+
     Ref<RectTransform> rectTransform;
     std::shared_ptr<SceneLoad> async;
 
@@ -58,6 +72,7 @@ private:
     Routine LoadAfter(Scene_Type scene, float delay);
 
     Tween titlePulse_;
+    bool isQuiet_ = false;
 };
 
 }  // namespace kd

@@ -11,12 +11,12 @@ constexpr float Silent = 0.0001f;
 
 class SoundJourney : public Journey {
 protected:
-    /// The loudness of the next seconds, which must not clip.
-    float Hear(float seconds) {
+    /// The loudness of the next seconds, whose peak must stay under `ceiling`.
+    float Hear(float seconds, float ceiling = 0.9f) {
         const auto file = dataFolder / "heard.wav";
         Do(fmt::format("record {} {}", file.string(), seconds));
         const Heard heard{DecodeWav(ReadFile(file).value()).value()};
-        EXPECT_LT(heard.Peak(), 0.9f);
+        EXPECT_LT(heard.Peak(), ceiling);
         return heard.Loudness();
     }
 };
@@ -43,6 +43,10 @@ TEST_F(SoundJourney, EveryPhaseOfARaceIsHeardButThePauseAndNoneClips) {
     Do("until LEVELCOMPLETE_PODIUM 10");
     Do("run 10");
     EXPECT_GT(Hear(2), Loud) << "the crowd";
+
+    // The menu's screens show their saved choices as it opens; that is no tap, and no volley of clicks.
+    Tap("complete.menu");
+    EXPECT_GT(Hear(1, 0.5f), Loud) << "the menu's music";
 }
 
 }  // namespace

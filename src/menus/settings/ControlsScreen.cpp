@@ -42,7 +42,7 @@ void ControlsScreen::ControlsSettings::UpdateControlsMockup(int throttleSelected
 
 void ControlsScreen::OnStart() {
     UIBase::OnStart();
-    InitializeSettings();
+    Quietly([this] { InitializeSettings(); });
 }
 
 void ControlsScreen::InitializeSettings() {

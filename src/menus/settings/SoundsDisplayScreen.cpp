@@ -10,7 +10,7 @@ namespace kd {
 
 void SoundsDisplayScreen::OnStart() {
     UIBase::OnStart();
-    InitializeSettings();
+    Quietly([this] { InitializeSettings(); });
 }
 
 void SoundsDisplayScreen::InitializeSettings() {

@@ -106,11 +106,15 @@ EventInstance CreateInstance(std::string_view event) {
     return EventInstance(std::make_shared<Playback>(Playback{.event = System().Find(event)}));
 }
 
+// Several handlers may answer one tap with the same sound; it is heard once, at the loudest of their volumes.
 void PlayOneShot(std::string_view event, Vec3 position, float volume) {
-    EventInstance instance = CreateInstance(event);
-    instance.SetPosition(position);
-    instance.SetVolume(volume);
-    instance.Start();
+    const auto playback =
+        std::make_shared<Playback>(Playback{.event = System().Find(event), .position = position, .volume = volume});
+    if (Playback* twin = System().Twin(*playback)) {
+        twin->volume = std::max(twin->volume, volume);
+    } else {
+        System().Start(playback);
+    }
 }
 
 Bus GetBus(std::string path) {

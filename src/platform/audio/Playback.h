@@ -28,6 +28,8 @@ struct Playback {
     bool justStarted = false;
     /// Tells one start from every other.
     std::uint32_t run = 0;
+    /// The sound system's frame in which it was last started.
+    std::uint64_t startFrame = 0;
 
     float Parameter(std::string_view name) const {
         const auto found = parameters.find(name);

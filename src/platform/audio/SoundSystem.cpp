@@ -68,11 +68,24 @@ void SoundSystem::Start(const std::shared_ptr<Playback>& playback) {
     playback->playing = playback->justStarted = true;
     playback->level = event.loop && event.fade > 0 ? 0 : 1;
     playback->run = ++runs_;
+    playback->startFrame = frames_;
     playback->elapsed = event.detune > 0 ? Scatter(playback->run) * Length(event) : 0;
     if (std::ranges::find(active_, playback) == active_.end()) active_.push_back(playback);
 }
 
+Playback* SoundSystem::Twin(const Playback& playback) {
+    if (!playback.event || playback.event->loop) return nullptr;
+    for (const auto& other : active_) {
+        if (other->event == playback.event && other->startFrame == frames_ && other->playing && !other->source &&
+            !other->follows && other->position == playback.position && other->parameters == playback.parameters) {
+            return other.get();
+        }
+    }
+    return nullptr;
+}
+
 void SoundSystem::BeginFrame() {
+    ++frames_;
     for (const auto& playback : active_) {
         if (!IsHeld(*playback)) {
             Advance(*playback, Time::UnscaledDelta());

@@ -32,6 +32,9 @@ public:
     /// Null for an unknown event, which is logged once.
     std::shared_ptr<const SoundEvent> Find(std::string_view path);
     void Start(const std::shared_ptr<Playback>& playback);
+    /// The same one-shot, started at the same place in this frame: a second start of it would only double its
+    /// loudness.
+    Playback* Twin(const Playback& playback);
 
     bool IsSuspended() const { return suspended_; }
     void SetSuspended(bool suspended);
@@ -55,6 +58,7 @@ private:
     std::vector<std::shared_ptr<Playback>> active_;
     std::set<std::string, std::less<>> unknown_;
     std::uint32_t runs_ = 0;
+    std::uint64_t frames_ = 0;
     bool suspended_ = false;
     bool inBackground_ = false;
     Pcm capture_;

@@ -57,7 +57,10 @@ void LevelCompletePanel::HandleGameStateChanged(GameState state) {
         resultsRecorded.Raise();
         PodiumSound();
     }
-    if (GameplayAudioManager::Instance) GameplayAudioManager::Instance->LevelComplete_Sound();
+    // The podium's anthem is a fanfare of its own, in another key.
+    if (GameplayAudioManager::Instance && !podiumSoundEmitter->IsPlaying()) {
+        GameplayAudioManager::Instance->LevelComplete_Sound();
+    }
     UpdateLevelCompleteStats();
 
     if (gameplayData.IsTutorial) tutorialObjects.at(0).TutorialStepObjects.ApplyButtonStatus();

@@ -135,6 +135,28 @@ TEST_F(AudioTest, JoiningPausingAndStoppingDoNotClick) {
     EXPECT_LT(heard.LargestStep(), heard.Peak() / 20);
 }
 
+TEST_F(AudioTest, AOneShotAskedForAgainInTheSameFrameIsHeardOnceAtTheLoudestVolume) {
+    // Ten cycles to a frame, so that shots a frame apart are in phase and add up.
+    Audio::Define(ToneEvent("event:/Click", 600, "bus:/", false));
+    const auto heard = [&](std::initializer_list<float> volumes, int framesApart = 0, Vec3 elsewhere = Vec3(0)) {
+        Frames(1);
+        for (const float volume : volumes) {
+            Audio::PlayOneShot("event:/Click", elsewhere, volume);
+            elsewhere = Vec3(0);
+            Frames(framesApart);
+        }
+        const float strength = Record().Strength(600);
+        Frames(70);
+        return strength;
+    };
+    const float once = heard({0.5f});
+    ASSERT_GT(once, 0.02f);
+    EXPECT_NEAR(heard({0.5f, 0.5f, 0.5f, 0.5f, 0.5f}) / once, 1, 0.05f);
+    EXPECT_NEAR(heard({0.25f, 0.5f, 0.1f}) / once, 1, 0.05f);
+    EXPECT_NEAR(heard({0.5f, 0.5f}, 1) / once, 2, 0.1f) << "a frame later, it is another sound";
+    EXPECT_NEAR(heard({0.5f, 0.5f}, 0, {3, 0, 0}) / once, 2, 0.1f) << "so is one at another place";
+}
+
 TEST_F(AudioTest, AnEmitterIsHeardFromItsSideFadesWithDistanceAndEndsWithItsObject) {
     SoundEvent event = ToneEvent("event:/Near", 400);
     event.range = {10, 100};
