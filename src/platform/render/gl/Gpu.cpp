@@ -60,17 +60,46 @@ std::vector<Color32> WithoutDarkRims(std::vector<Color32> pixels) {
     return pixels;
 }
 
+/// The next mip level: each pixel is the mean of the two by two that it stands for. Of an odd size, the last row or
+/// column is left out, as a graphics device does it.
+std::vector<Color32> Halved(const std::vector<Color32>& pixels, glm::ivec2 size, glm::ivec2 half) {
+    std::vector<Color32> halved(std::size_t(half.x) * half.y);
+    const auto at = [&](int x, int y) { return pixels[std::size_t(std::min(y, size.y - 1)) * size.x + x]; };
+    for (int y = 0; y < half.y; ++y) {
+        for (int x = 0; x < half.x; ++x) {
+            const int left = std::min(2 * x, size.x - 1), right = std::min(2 * x + 1, size.x - 1);
+            const Color32 corners[] = {at(left, 2 * y), at(right, 2 * y), at(left, 2 * y + 1), at(right, 2 * y + 1)};
+            const auto mean = [&](std::uint8_t Color32::*channel) {
+                int sum = 2;
+                for (const Color32& corner : corners) sum += corner.*channel;
+                return std::uint8_t(sum / 4);
+            };
+            halved[std::size_t(y) * half.x + x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b),
+                                                   mean(&Color32::a)};
+        }
+    }
+    return halved;
+}
+
+/// The mip levels are made here rather than by GL, for which a software renderer compiles a shader for every kind of
+/// texture that it meets: most of the first race's load.
 void UploadPixels(const Texture& texture) {
     static const Bitmap blank(1, 1);
     const Bitmap& bitmap = texture.Pixels().pixels.empty() ? blank : texture.Pixels();
-    const auto upload = [&](const std::vector<Color32>& pixels) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.data());
+    const auto upload = [](int level, glm::ivec2 size, const std::vector<Color32>& pixels) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     };
-    if (!texture.Options().mipmaps) return upload(bitmap.pixels);
+    glm::ivec2 size(bitmap.width, bitmap.height);
+    if (!texture.Options().mipmaps) return upload(0, size, bitmap.pixels);
     const bool hasGaps = std::ranges::any_of(bitmap.pixels, [](Color32 pixel) { return pixel.a == 0; });
-    hasGaps ? upload(WithoutDarkRims(bitmap.pixels)) : upload(bitmap.pixels);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    std::vector<Color32> level = hasGaps ? WithoutDarkRims(bitmap.pixels) : bitmap.pixels;
+    upload(0, size, level);
+    for (int index = 1; size != glm::ivec2(1); ++index) {
+        const glm::ivec2 half = glm::max(size / 2, 1);
+        level = Halved(level, size, half);
+        size = half;
+        upload(index, size, level);
+    }
 }
 
 }  // namespace
