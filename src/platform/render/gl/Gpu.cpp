@@ -60,11 +60,11 @@ std::vector<Color32> WithoutDarkRims(std::vector<Color32> pixels) {
     return pixels;
 }
 
-/// The next mip level: each pixel is the mean of the two by two that it stands for. Of an odd size, the last row or
-/// column is left out, as a graphics device does it.
-std::vector<Color32> Halved(const std::vector<Color32>& pixels, glm::ivec2 size, glm::ivec2 half) {
-    std::vector<Color32> halved(std::size_t(half.x) * half.y);
-    const auto at = [&](int x, int y) { return pixels[std::size_t(std::min(y, size.y - 1)) * size.x + x]; };
+/// Halves the picture in `from`, into `to`, which may be the same: each pixel becomes the mean of the two by two that
+/// it stands for. Of an odd size, the last row or column is left out, as a graphics device does it.
+void Halve(const std::vector<Color32>& from, glm::ivec2 size, std::vector<Color32>& to, glm::ivec2 half) {
+    const auto at = [&](int x, int y) { return from[std::size_t(std::min(y, size.y - 1)) * size.x + x]; };
+    // Each pixel is written after the last reading of its place, so the picture can be halved where it lies.
     for (int y = 0; y < half.y; ++y) {
         for (int x = 0; x < half.x; ++x) {
             const int left = std::min(2 * x, size.x - 1), right = std::min(2 * x + 1, size.x - 1);
@@ -74,11 +74,10 @@ std::vector<Color32> Halved(const std::vector<Color32>& pixels, glm::ivec2 size,
                 for (const Color32& corner : corners) sum += corner.*channel;
                 return std::uint8_t(sum / 4);
             };
-            halved[std::size_t(y) * half.x + x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b),
-                                                   mean(&Color32::a)};
+            to[std::size_t(y) * half.x + x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b),
+                                               mean(&Color32::a)};
         }
     }
-    return halved;
 }
 
 /// The mip levels are made here rather than by GL, for which a software renderer compiles a shader for every kind of
@@ -92,11 +91,13 @@ void UploadPixels(const Texture& texture) {
     glm::ivec2 size(bitmap.width, bitmap.height);
     if (!texture.Options().mipmaps) return upload(0, size, bitmap.pixels);
     const bool hasGaps = std::ranges::any_of(bitmap.pixels, [](Color32 pixel) { return pixel.a == 0; });
-    std::vector<Color32> level = hasGaps ? WithoutDarkRims(bitmap.pixels) : bitmap.pixels;
-    upload(0, size, level);
+    const std::vector<Color32> filled = hasGaps ? WithoutDarkRims(bitmap.pixels) : std::vector<Color32>();
+    const std::vector<Color32>& top = hasGaps ? filled : bitmap.pixels;
+    upload(0, size, top);
+    std::vector<Color32> level(std::size_t(std::max(size.x / 2, 1)) * std::max(size.y / 2, 1));
     for (int index = 1; size != glm::ivec2(1); ++index) {
         const glm::ivec2 half = glm::max(size / 2, 1);
-        level = Halved(level, size, half);
+        Halve(index == 1 ? top : level, size, level, half);
         size = half;
         upload(index, size, level);
     }
