@@ -1,5 +1,9 @@
 #include "platform/scene/Engine.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/device/FileWriter.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
@@ -77,6 +81,11 @@ void Engine::State::StepPhysics() {
 }
 
 Engine::Engine(EngineOptions options) : state_(std::make_unique<State>(options.seed)) {
+#ifdef __GLIBC__
+    // A scene's pictures and meshes go together when it is unloaded. Blocks of their size are given back to the
+    // system when they are freed, rather than left in the heap for the next scene to grow round.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     std::filesystem::create_directories(options.device.dataFolder);
     Log::Open(options.device.dataFolder, options.verbose);
     Shared<FileWriter>();  // first, so that it is the last to go

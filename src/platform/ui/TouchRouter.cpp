@@ -1,6 +1,8 @@
 #include "platform/ui/TouchRouter.h"
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Ui.h"
 
 namespace kd {
 namespace {
@@ -18,11 +20,42 @@ bool IsLifted(const Touch& touch) {
     return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
 }
 
+/// What a layout would find of a held control without making one: whether it could still be used.
+bool MayStillBeUsed(const Control* control) {
+    if (!control || !control->interactable || !control->IsActiveAndEnabled() || !Ui::IsShown(control->Object())) {
+        return false;
+    }
+    for (const SceneObject* object = &control->Object(); object; object = object->Parent()) {
+        const auto* group = object->Find<CanvasGroup>();
+        if (group && group->IsEnabled() && (group->alpha <= 0 || !group->interactable)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool TouchRouter::HasWork(const Input& input) const {
-    return !input.Touches().empty() || !held_.empty() || input.Wheel() != 0 ||
-           std::ranges::any_of(AllKeys(), [&](Key key) { return input.IsHeld(key); });
+    const bool anyHeld = std::ranges::any_of(AllKeys(), [&](Key key) { return input.IsHeld(key); });
+    if (input.Touches().empty() && !anyHeld) return !held_.empty() || input.Wheel() != 0;
+    return !IsHoldingSteady(input);
+}
+
+/// The same fingers and keys are down, unmoved, as when the holds were last updated, and every control that they
+/// hold is still there. Something that comes in front of a held control takes it when a finger or a key next moves.
+bool TouchRouter::IsHoldingSteady(const Input& input) const {
+    if (!steady_ || input.wantsText || input.Wheel() != 0) return false;
+    const auto& touches = input.Touches();
+    const bool fingersSteady =
+        touches.size() == steady_->fingers.size() && std::ranges::all_of(touches, [&](const Touch& touch) {
+            return touch.phase == TouchPhase::Stationary && std::ranges::count(steady_->fingers, touch.finger) > 0;
+        });
+    const bool keysSteady = std::ranges::all_of(AllKeys(), [&](Key key) {
+        return !input.WasPressed(key) && !input.WasReleased(key) &&
+               input.IsHeld(key) == (std::ranges::count(steady_->keys, key) > 0);
+    });
+    const auto inUse = [](const Ref<Control>& control) { return MayStillBeUsed(control.Get()); };
+    return fingersSteady && keysSteady && std::ranges::all_of(held_, inUse) &&
+           std::ranges::all_of(captures_, [&](const auto& capture) { return inUse(capture.second.control); });
 }
 
 void TouchRouter::Route(const Input& input, std::span<const PlacedWidget> widgets) {
@@ -89,17 +122,26 @@ void TouchRouter::Point(const Touch& touch, Control& control) const {
 
 void TouchRouter::UpdateHolds(const Input& input) {
     std::vector<Ref<Control>> held;
+    steady_.emplace();
     const auto hold = [&](Control* control) {
-        if (Usable(control) && control->FingerGrip() == Control::Grip::Hover &&
-            std::ranges::count(held, control) == 0) {
-            held.emplace_back(control);
+        if (Usable(control) && control->FingerGrip() == Control::Grip::Hover) {
+            if (std::ranges::count(held, control) == 0) held.emplace_back(control);
+        } else {
+            steady_.reset();
         }
     };
     for (const Touch& touch : input.Touches()) {
-        if (!IsLifted(touch) && !captures_.contains(touch.finger)) hold(ControlAt(touch.position));
+        if (IsLifted(touch)) {
+            steady_.reset();
+        } else if (!captures_.contains(touch.finger)) {
+            hold(ControlAt(touch.position));
+        }
+        if (steady_) steady_->fingers.push_back(touch.finger);
     }
     for (const Key key : AllKeys()) {
-        if (input.IsHeld(key) && !input.wantsText) hold(ControlFor(key));
+        if (!input.IsHeld(key)) continue;
+        input.wantsText ? steady_.reset() : hold(ControlFor(key));
+        if (steady_) steady_->keys.push_back(key);
     }
 
     // Releases go first, so that a thumb which slides from one button to the next leaves the second in charge.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "platform/ui/Control.h"
 #include "platform/ui/WidgetTree.h"
@@ -10,7 +11,9 @@ namespace kd {
 /// Turns each frame's fingers, keys and wheel into the presses, drags and clicks of the controls.
 class TouchRouter {
 public:
-    /// Whether there is anything to route, without laying anything out.
+    /// Whether there is anything to route, without laying anything out. Fingers and keys that stay down on the
+    /// controls that they hold need nothing: in a race, the layout of the whole interface in every frame would cost
+    /// a fifth of its game logic.
     bool HasWork(const Input& input) const;
     void Route(const Input& input, std::span<const PlacedWidget> widgets);
 
@@ -27,6 +30,7 @@ private:
     void Drop(int finger);
     void Point(const Touch& touch, Control& control) const;
     void UpdateHolds(const Input& input);
+    bool IsHoldingSteady(const Input& input) const;
     void ClickByKeys(const Input& input) const;
     void Scroll(const Input& input) const;
 
@@ -41,6 +45,12 @@ private:
     std::map<int, Capture> captures_;
     /// What free fingers and held keys are pressing.
     std::vector<Ref<Control>> held_;
+    /// The fingers and keys that were down when the holds were last updated, if each of them had its control.
+    struct Holding {
+        std::vector<int> fingers;
+        std::vector<Key> keys;
+    };
+    std::optional<Holding> steady_;
 };
 
 }  // namespace kd

@@ -80,6 +80,21 @@ TEST_F(RendererTest, TexturesAreUprightAndUnmirroredAndFollowEdits) {
     EXPECT_THAT(SeenAt(topLeft), LooksLike(colors::Green));
 }
 
+TEST_F(RendererTest, AFineTextureSeenFromAfarShowsTheMeanOfItsPixels) {
+    for (const glm::ivec2 size : {glm::ivec2(64, 64), glm::ivec2(96, 40), glm::ivec2(7, 130)}) {
+        SCOPED_TRACE(size.x);
+        Bitmap checks(size.x, size.y);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) checks.At(x, y) = (x + y) % 2 ? colors::Red : colors::Blue;
+        }
+        auto& square = Place(Square(2), Unlit(), {0, 0, 60});
+        square.material->texture = Texture::FromBitmap(checks);
+        EXPECT_THAT(SeenAt({0, 0, 60}), LooksLike(Color{0.5f, 0, 0.5f}));
+        square.Object().Destroy();
+        Frames();
+    }
+}
+
 TEST_F(RendererTest, NearHidesFarAndGlassTintsWhatIsBehindIt) {
     const MaterialPtr glass = Unlit(colors::Blue.WithAlpha(0.5f));
     glass->blend = Blend::Alpha;

@@ -68,6 +68,31 @@ TEST_F(ControlTest, HoldButtonsFollowSeveralFingersAndKeysAndLetGoWhenHidden) {
     canvas.SetEnabled(true);
     Frames();
     EXPECT_TRUE(throttle.IsPressed());
+
+    // Whatever takes the control out of use while a key or a still finger holds it lets go of it, and its return
+    // takes it again.
+    Finger(Ended, {150, 50}, 0);
+    auto& group = throttle.Object().Add<CanvasGroup>();
+    const std::vector<std::function<void(bool)>> ways = {
+        [&](bool away) { throttle.interactable = !away; }, [&](bool away) { throttle.SetEnabled(!away); },
+        [&](bool away) { throttle.Object().SetActive(!away); }, [&](bool away) { group.interactable = !away; },
+        [&](bool away) { group.alpha = away ? 0 : 1; }};
+    for (const bool byFinger : {false, true}) {
+        if (byFinger) {
+            Finger(Began, {550, 50});
+            SetKey(Key::Up, false);
+        }
+        for (std::size_t way = 0; way < ways.size(); ++way) {
+            const int before = releases;
+            Frames(3);
+            ways[way](true);
+            Frames();
+            EXPECT_EQ(releases, before + 1) << way << byFinger;
+            ways[way](false);
+            Frames();
+            EXPECT_TRUE(throttle.IsPressed()) << way << byFinger;
+        }
+    }
 }
 
 TEST_F(ControlTest, AButtonMayDestroyItselfUnderTheFinger) {

@@ -60,17 +60,47 @@ std::vector<Color32> WithoutDarkRims(std::vector<Color32> pixels) {
     return pixels;
 }
 
+/// Halves the picture in `from`, into `to`, which may be the same: each pixel becomes the mean of the two by two that
+/// it stands for. Of an odd size, the last row or column is left out, as a graphics device does it.
+void Halve(const std::vector<Color32>& from, glm::ivec2 size, std::vector<Color32>& to, glm::ivec2 half) {
+    const auto at = [&](int x, int y) { return from[std::size_t(std::min(y, size.y - 1)) * size.x + x]; };
+    // Each pixel is written after the last reading of its place, so the picture can be halved where it lies.
+    for (int y = 0; y < half.y; ++y) {
+        for (int x = 0; x < half.x; ++x) {
+            const int left = std::min(2 * x, size.x - 1), right = std::min(2 * x + 1, size.x - 1);
+            const Color32 corners[] = {at(left, 2 * y), at(right, 2 * y), at(left, 2 * y + 1), at(right, 2 * y + 1)};
+            const auto mean = [&](std::uint8_t Color32::*channel) {
+                int sum = 2;
+                for (const Color32& corner : corners) sum += corner.*channel;
+                return std::uint8_t(sum / 4);
+            };
+            to[std::size_t(y) * half.x + x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b),
+                                               mean(&Color32::a)};
+        }
+    }
+}
+
+/// The mip levels are made here rather than by GL, for which a software renderer compiles a shader for every kind of
+/// texture that it meets: most of the first race's load.
 void UploadPixels(const Texture& texture) {
     static const Bitmap blank(1, 1);
     const Bitmap& bitmap = texture.Pixels().pixels.empty() ? blank : texture.Pixels();
-    const auto upload = [&](const std::vector<Color32>& pixels) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.data());
+    const auto upload = [](int level, glm::ivec2 size, const std::vector<Color32>& pixels) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     };
-    if (!texture.Options().mipmaps) return upload(bitmap.pixels);
+    glm::ivec2 size(bitmap.width, bitmap.height);
+    if (!texture.Options().mipmaps) return upload(0, size, bitmap.pixels);
     const bool hasGaps = std::ranges::any_of(bitmap.pixels, [](Color32 pixel) { return pixel.a == 0; });
-    hasGaps ? upload(WithoutDarkRims(bitmap.pixels)) : upload(bitmap.pixels);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const std::vector<Color32> filled = hasGaps ? WithoutDarkRims(bitmap.pixels) : std::vector<Color32>();
+    const std::vector<Color32>& top = hasGaps ? filled : bitmap.pixels;
+    upload(0, size, top);
+    std::vector<Color32> level(std::size_t(std::max(size.x / 2, 1)) * std::max(size.y / 2, 1));
+    for (int index = 1; size != glm::ivec2(1); ++index) {
+        const glm::ivec2 half = glm::max(size / 2, 1);
+        Halve(index == 1 ? top : level, size, level, half);
+        size = half;
+        upload(index, size, level);
+    }
 }
 
 }  // namespace
