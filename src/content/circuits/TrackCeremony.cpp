@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/Canvas.h"
 #include "race/FinishCollider.h"
 #include "race/PodiumHandler.h"
 #include "race/TrackPoint.h"
@@ -17,12 +18,14 @@ namespace {
 /// From the fence: the podium stands in the pit lane.
 constexpr float PodiumSetback = 10;
 constexpr float PodiumDistance = 40;
-const Vec3 PodiumEye{0.6f, 1.6f, -7.2f};
-const Vec3 PodiumSubject{0, 1.6f, 0};
-/// The results card covers the right of the screen.
-const Vec2 PodiumShift{-0.36f, 0};
-constexpr float PodiumFieldOfView = 40;
-constexpr float PodiumWidthOfView = 66;  // degrees, at least
+const Vec3 PodiumEye{0.6f, 1.5f, -7.2f};
+/// The middle of the riders on their plinths, and half their reach, fronts of the plinths included.
+const Vec3 PodiumSubject{0, 1.5f, 0};
+const Vec2 PodiumReach{2.6f, 1.75f};
+constexpr float PodiumRoom = 1.08f;
+/// What the complete screen leaves clear of its panels, in the interface's units: below the headline, above the
+/// licence card and left of the results card.
+constexpr float PanelsTop = 90, PanelsBottom = 230, PanelsRight = 530, PanelsLeft = 20;
 
 const std::vector<Color> PartyColors{Color::Hex(0xffd23c), Color::Hex(0xff4a3d), Color::Hex(0x3cc8ff),
                                      Color::Hex(0x6dff7a), colors::White};
@@ -76,12 +79,17 @@ void AddConfetti(SceneObject& podium) {
     confetti.spin = 400;
 }
 
+/// Frames the podium in the part of the screen that the complete screen's panels leave clear, whatever its shape.
 void AddPodiumCamera(SceneObject& podium) {
     const Vec2 screen = Shared<Device>().screenSize;
-    const float narrowScreenView =
-        2 * RadToDeg * std::atan(std::tan(PodiumWidthOfView / 2 * DegToRad) * screen.y / screen.x);
+    const float units = std::min(screen.x / Canvas::ReferenceSize.x, screen.y / Canvas::ReferenceSize.y);
+    const float left = PanelsLeft * units / screen.x, right = 1 - PanelsRight * units / screen.x;
+    const float top = PanelsTop * units / screen.y, bottom = 1 - PanelsBottom * units / screen.y;
+    const float distance = glm::distance(PodiumEye, PodiumSubject), aspect = screen.x / screen.y;
+    const float spread = PodiumRoom * std::max(PodiumReach.y / (distance * (bottom - top)),
+                                               PodiumReach.x / (distance * (right - left) * aspect));
     SceneObject& object = podium.AddChild("PodiumCamera", PodiumEye, LookRotation(PodiumSubject - PodiumEye));
-    AddCamera(object, std::max(PodiumFieldOfView, narrowScreenView)).shift = PodiumShift;
+    AddCamera(object, 2 * RadToDeg * std::atan(spread)).shift = {left + right - 1, 1 - top - bottom};
 }
 
 SceneObject& AddPodiumModel(SceneObject& parent, PodiumStyle style, Color accent) {

@@ -26,7 +26,8 @@ struct Shot {
 
 const Shot MenuShot{"MenuCamera", {0.3f, 0.95f, 0}, {5, 4}, 5.5f, {0.2f, 0.06f}};
 const Shot GarageShot{"GarageCamera", {0, 0.78f, 0}, {4, 48}, 5.2f, {-0.35f, 0.04f}};
-const Shot RidersShot{"RidersCamera", SecondSpot + Vec3(0, 1.05f, 0), {3, -14}, 5.1f, {-0.1f, 0.24f}};
+/// The whole rider, between the garage's tabs and the strip of riders to choose from.
+const Shot RidersShot{"RidersCamera", SecondSpot + Vec3(0, 0.95f, 0), {3, -14}, 6.2f, {-0.1f, 0.06f}};
 const Shot ModeShot{"ModeSelectionCamera", {0, 1.2f, 0}, {3, 24}, 6.6f, {0, 0}};
 
 VirtualCamera& AddShot(Scene& scene, const Shot& shot, bool active) {

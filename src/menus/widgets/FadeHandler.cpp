@@ -17,8 +17,9 @@ void FadeHandler::FadeScreen(bool isFadeOut, bool isTurnOff) {
 
 Routine FadeHandler::Fade(float target, bool isTurnOff) {
     constexpr float Rate = 1.4f;  // a second
+    // From wherever the last fade left it: a cut in the middle of one must not flash the screen black.
     float& alpha = Object().Get<Image>().color.a;
-    for (alpha = 1 - target; alpha != target; alpha = MoveTowards(alpha, target, Rate * Time::Delta())) {
+    for (; alpha != target; alpha = MoveTowards(alpha, target, Rate * Time::Delta())) {
         co_await NextFrame();
     }
     if (isTurnOff) Object().SetActive(false);

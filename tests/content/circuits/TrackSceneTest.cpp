@@ -3,6 +3,7 @@
 #include "content/circuits/TrackScene.h"
 #include "content/circuits/scenery/Site.h"
 #include "foundation/GameLayers.h"
+#include "platform/device/Device.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
@@ -10,6 +11,7 @@
 #include "presentation/scenery/MeshFlipbook.h"
 #include "race/GameplayLevel.h"
 #include "race/Indicators.h"
+#include "race/PodiumHandler.h"
 #include "race/SpawnPositionReference.h"
 #include "race/TrackPoint.h"
 #include "race/WaypointsSystem.h"
@@ -179,6 +181,35 @@ TEST_F(FinishLineTest, TheCelebrationIsArmedOnTheLastLapOnly) {
         RunFor(0.2f);
         rider.Destroy();
         EXPECT_EQ(volume.IsEnabled(), lap == 3);
+    }
+}
+
+TEST_F(FinishLineTest, TheRidersOnThePodiumStandClearOfTheResultPanelsOnEveryScreen) {
+    for (const Vec2 screen : {Vec2(960, 720), Vec2(1280, 720), Vec2(1600, 720), Vec2(2400, 1080)}) {
+        SCOPED_TRACE(fmt::format("{} by {}", screen.x, screen.y));
+        Shared<Device>().screenSize = screen;
+        Scenes::Build([] { BuildTrackScene(Scenes::Active(), TrackNames::Italy); });
+        const Camera* camera = nullptr;
+        for (const Camera* each : Scenes::FindAll<Camera>(true)) {
+            if (each->Object().name == "PodiumCamera") camera = each;
+        }
+        ASSERT_TRUE(camera);
+        // As the complete screen lays them out at 1280 by 720: the headline above, the licence card bottom left and
+        // the results card right.
+        const float units = std::min(screen.x / 1280, screen.y / 720);
+        const Rect clear{0, 82 * units, screen.x - 498 * units, screen.y - 307 * units};
+        for (const Podium* podium : Scenes::FindAll<Podium>(true)) {
+            for (const Ref<SceneObject>& place : podium->bikerPosition) {
+                const SceneObject& model = podium->Object();
+                const Vec3 top = model.InverseTransformPoint(place->Position());
+                // The plinth's foot at its front corners, and the rider's raised hands.
+                for (const Vec3 point : {Vec3(top.x - 0.75f, 0, -0.75f), Vec3(top.x + 0.75f, 0, -0.75f),
+                                         top + Vec3(-0.4f, 2.1f, 0), top + Vec3(0.4f, 2.1f, 0)}) {
+                    const Vec3 seen = camera->WorldToScreen(model.TransformPoint(point));
+                    EXPECT_TRUE(clear.Contains(Vec2(seen))) << seen.x << ", " << seen.y;
+                }
+            }
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include "content/models/RiderMesh.h"
 #include "content/models/RiderModel.h"
 #include "content/models/RiderPosture.h"
+#include "content/models/Turntable.h"
+#include "foundation/Channels.h"
 #include "platform/animation/Skeleton.h"
 #include "support/EngineTest.h"
 
@@ -24,6 +26,24 @@ TEST_F(ModelsTest, EveryBikeWithItsRiderKeepsToItsTriangleBudgetAndStandsOnTheGr
             EXPECT_NEAR(box.min.y, 0, 0.015f);
         }
     }
+}
+
+TEST_F(ModelsTest, TheGarageShowsTheBikeTheSameWayOnEveryVisit) {
+    SceneObject& platform = Instantiate([](SceneObject& root) { root.Add<Turntable>().isPlatform = true; });
+    SceneObject& bike = Instantiate([](SceneObject& root) { root.Add<Turntable>(); });
+    const auto visit = [&](float before) {
+        RunFor(before);
+        Shared<OnGameStateChanged>().InvokeEvent(GameState::GARAGE);
+        RunFor(2);
+        const Quat shown = platform.Rotation();
+        Shared<OnGameStateChanged>().InvokeEvent(GameState::MAIN_MENU);
+        EXPECT_LT(glm::distance(Vec3(bike.Rotation() * WorldForward), Vec3(shown * WorldForward)), 1e-4f);
+        return shown * WorldForward;
+    };
+    const Vec3 first = visit(7), second = visit(11.3f);
+    EXPECT_LT(glm::distance(first, second), 1e-3f);
+    RunFor(3);
+    EXPECT_GT(glm::distance(Vec3(platform.Rotation() * WorldForward), first), 0.1f) << "it goes on turning";
 }
 
 TEST_F(ModelsTest, TheRiderCanReachTheGripsInEveryRidingState) {

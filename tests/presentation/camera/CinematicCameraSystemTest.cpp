@@ -40,16 +40,19 @@ protected:
         Shared<OnCutSceneStarted>().InvokeEvent(nullptr);
     }
 
-    /// Plays to the end, and returns the cameras that filled the screen.
+    /// Plays to the end, and returns the cameras that filled the screen. Some camera must, in every frame until then.
     std::vector<std::string> Watch() {
         std::vector<std::string> shown;
+        int blank = 0;
         const auto note = [&] {
             const Camera* camera = Camera::Main();
+            if (!camera && endings == 0) ++blank;
             if (camera && (shown.empty() || shown.back() != camera->Object().name))
                 shown.push_back(camera->Object().name);
             return endings > 0;
         };
         EXPECT_TRUE(RunUntil(note, 20));
+        EXPECT_EQ(blank, 0) << "frames with no camera";
         return shown;
     }
 

@@ -150,7 +150,10 @@ Bitmap PaintAtlas() {
     PaintChequer(painter, Part(Chequer), 32);
     for (int i = 0; i < 3; ++i) {
         PaintLabel(painter, BrakingBoard(i), std::to_string(50 * (i + 1)), Paper, Ink);
-        PaintLabel(painter, PodiumNumber(i), std::to_string(i + 1), Ink, Paper);
+        painter.FillRect(Part(PodiumNumber(i)), MedalColors[i]);
+        painter.FillRect(Part(PodiumNumber(i), {0.06f, 0.06f, 0.88f, 0.88f}), Paper);
+        painter.Text(Font::Display(), std::to_string(i + 1), Part(PodiumNumber(i), {0.12f, 0.04f, 0.76f, 0.92f}),
+                     MedalColors[i]);
     }
     return painter.Take();
 }

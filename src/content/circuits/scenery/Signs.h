@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "platform/render/Bitmap.h"
@@ -34,7 +35,9 @@ constexpr Rect BrakingBoard(int index) {
 constexpr Rect BoardBack(int index) {
     return Cells(10 + index * 2, 10, 2, 2);
 }
-/// 0 reads "1".
+/// Of the first three places.
+inline constexpr std::array<Color, 3> MedalColors{Color::Hex(0xe8a812), Color::Hex(0x9aa4b2), Color::Hex(0xb8682e)};
+/// 0 reads "1", on a plaque framed in its medal's colour.
 constexpr Rect PodiumNumber(int index) {
     return Cells(6 + index * 2, 8, 2, 2);
 }

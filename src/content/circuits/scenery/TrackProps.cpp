@@ -88,22 +88,39 @@ SceneObject& AddFlags(SceneObject& parent, float fenceOffset, Rect print, Color 
 
 void BuildPodium(MeshBuilder& mesh, PodiumStyle style, Color accent) {
     const MeshBuilder::Mark wall = mesh.Here();
-    Panel(mesh, {0, 3, 1.6f}, {24, 6});
+    Panel(mesh, {0, 4, 1.6f}, {40, 8});
     mesh.Edit(wall, [&](Vertex& vertex) { vertex.color = vertex.position.y > 1 ? accent.Scaled(0.3f) : accent; });
-    Block(mesh.Paint(Color::Hex(0x2b2e35)), {0, 0, -1.5f}, {24, 0.06f, 6.2f});
+    Block(mesh.Paint(Color::Hex(0x2b2e35)), {0, 0, -1.5f}, {40, 0.06f, 6.2f});
+
+    // Gold, silver and bronze: a rim round the top of each plinth, and its place printed on its face.
+    constexpr float Rim = 0.08f;
     for (int place = 0; place < 3; ++place) {
         const Vec3 top = PodiumPlaces[place], foot{top.x, 0, 0};
+        const Color medal = signs::MedalColors[place];
         mesh.MapTo(signs::Blank).Paint(Steel);
-        if (style == PodiumStyle::Steps) Block(mesh, foot, {1.5f, top.y, 1.5f});
-        if (style == PodiumStyle::Drums) mesh.Cylinder(foot, top, 0.75f, 24);
-        Panel(mesh.MapTo(signs::PodiumNumber(place)), {top.x, top.y / 2 + 0.03f, -0.76f}, Vec2(0.38f));
+        if (style == PodiumStyle::Steps) Block(mesh, foot, {1.5f, top.y - Rim, 1.5f});
+        if (style == PodiumStyle::Drums) mesh.Cylinder(foot, top - WorldUp * Rim, 0.75f, 24);
+        mesh.Paint(medal);
+        if (style == PodiumStyle::Steps) Block(mesh, top - WorldUp * Rim, {1.54f, Rim, 1.54f});
+        if (style == PodiumStyle::Drums) mesh.Cylinder(top - WorldUp * Rim, top, 0.77f, 24);
+        const float face = std::min(0.6f, top.y - 2 * Rim);
+        Panel(mesh.MapTo(signs::PodiumNumber(place)).Paint(colors::White), {top.x, (top.y - Rim) / 2, -0.77f},
+              Vec2(face));
     }
-    constexpr int Columns = 9, Rows = 4;
-    for (int i = 0; i < Columns * Rows; ++i) {
-        const int row = i / Columns;
-        const int column = i % Columns - Columns / 2;
-        const Vec3 centre{float(column) * 2.3f + float(row % 2) * 1.15f, 0.9f + float(row) * 0.75f, 1.58f};
-        Panel(mesh.MapTo(signs::Sponsor(i * 3)).Paint(colors::White.Scaled(0.75f)), centre, {1.4f, 0.19f});
+
+    // A hoarding behind the plinths, small enough to be seen whole beside the result panels, and printed in rows.
+    constexpr int Columns = 3, Rows = 6;
+    constexpr Vec2 Board{1.8f, 0.225f}, Pitch{2.1f, 0.5f};
+    const Vec3 middle{0, 1.85f, 1.58f};
+    Panel(mesh.MapTo(signs::Blank).Paint(accent), middle, {Columns * Pitch.x + 0.3f, Rows * Pitch.y + 0.3f});
+    Panel(mesh.Paint(Color::Hex(0x1b1e25)), middle - WorldForward * 0.01f,
+          {Columns * Pitch.x + 0.1f, Rows * Pitch.y + 0.1f});
+    for (int row = 0; row < Rows; ++row) {
+        for (int column = 0; column < Columns; ++column) {
+            const Vec3 centre = middle + Vec3(float(column - Columns / 2) * Pitch.x,
+                                              (float(row) - float(Rows - 1) / 2) * Pitch.y, -0.02f);
+            Panel(mesh.MapTo(signs::Sponsor(row * Columns + column)).Paint(colors::White), centre, Board);
+        }
     }
 }
 
