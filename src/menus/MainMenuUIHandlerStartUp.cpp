@@ -120,7 +120,14 @@ void MainMenuUIHandler::CheckShowDailyReward() {
     const Session& session = PlayerSessionManager::Instance->currentSession.session;
     const bool isReturningPlayer = session.is_in_main_menu == 1 && session.has_played_game >= 1;
     const bool isAfterFirstRace = session.is_in_main_menu == 2 && session.has_played_game == 1;
-    if (isReturningPlayer || isAfterFirstRace) Invoke(&MainMenuUIHandler::OpenDailyRewardPanel, 2);
+    if (!isReturningPlayer && !isAfterFirstRace) return;
+    // Only over the main menu: a player who has already moved on is not interrupted, and the calendar waits for a
+    // later arrival in the menu.
+    Invoke(
+        [this] {
+            if (currentState() == GameState::MAIN_MENU) OpenDailyRewardPanel();
+        },
+        2);
 }
 
 void MainMenuUIHandler::PlayCarrierModeTutorial() {

@@ -72,6 +72,11 @@ void GarageScreen::BuyingItemTypeSelection(const std::string& type) {
     ridersData->SetActive(!bikes);
     MainMenuUIHandler::Instance->garageCamera->Object().SetActive(bikes);
     MainMenuUIHandler::Instance->ridersCamera->Object().SetActive(!bikes);
+    // A locked rider browsed on the other tab does not stay beside the bikes: the owned one is back, as on leaving.
+    if (bikes && Data::CurBikerIndex != MainMenuUIHandler::lastUnlockedBikerSelected) {
+        Data::CurBikerIndex = MainMenuUIHandler::lastUnlockedBikerSelected;
+        ChangeBiker();
+    }
     ShowChosen();
 
     const SceneObject& chosen = (bikes ? bikeSettings.highlightedState : bikerSettings.highlightedState)->Object();

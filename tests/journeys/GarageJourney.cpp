@@ -81,6 +81,22 @@ TEST_F(GarageJourney, ALockedBikeOrRiderStaysInTheGarageWhicheverWayThePlayerLea
     }
 }
 
+TEST_F(GarageJourney, TheBikesTabBringsBackTheOwnedRiderAndKeepsAChosenOne) {
+    const auto& riders = Data::bikerPersistentData->TextureData;
+    Data::bikerSaveData.data.at(2).islocked = false;
+    OpenMenu();
+    const auto& shownSkin = MainMenuUIHandler::Instance->panelsType.garageScreen->bikerSettings.BikerMaterial;
+    TapAll({"menu.garage", "garage.riders", "garage.rider1", "garage.bikes"});
+    EXPECT_EQ(Data::CurBikerIndex, 0) << "the locked rider was only browsed";
+    EXPECT_EQ(shownSkin->texture, riders[0].textureReference);
+
+    TapAll({"garage.riders", "garage.rider2", "garage.bikes"});
+    EXPECT_EQ(Data::CurBikerIndex, 2);
+    EXPECT_EQ(shownSkin->texture, riders[2].textureReference);
+    TapAll({"garage.riders", "garage.rider1", "garage.bikes", "garage.riders"});
+    EXPECT_TRUE(CanTap("garage.select")) << "the owned rider is the one offered again";
+}
+
 TEST_F(GarageJourney, APurchaseTakesTheWholePriceAndIsRacedNext) {
     const int riderPrice = Data::bikerPersistentData->TextureData[1].price;
     game.TotalCoins = Bike(2).price - 1;

@@ -341,6 +341,25 @@ TEST_F(MenuJourney, TheCalendarPaysEachOfThirtyDaysOnceAndStartsOver) {
     }
 }
 
+TEST_F(MenuJourney, TheCalendarGreetsAReturningPlayerOnlyOverTheMainMenu) {
+    const auto comeBack = [&] {
+        WriteSave("player_session_android.json", R"({"session":{"is_in_main_menu":0,"has_played_game":2}})");
+        OpenMenu();
+    };
+    comeBack();
+    Tap("menu.garage");
+    Do("run 2.5");
+    EXPECT_EQ(Status().state, "GARAGE") << "the calendar does not open over the garage";
+    Escape();
+    Do("run 2.5");
+    EXPECT_EQ(Status().state, "MAIN_MENU");
+    Kill();
+
+    comeBack();
+    Do("run 2.5");
+    EXPECT_EQ(Status().state, "DAILY_REWARD") << "it waits for the next arrival while it is due";
+}
+
 TEST_F(MenuJourney, DaysAreSkippedForGoodDoubledOrTakenEarly) {
     OpenMenu();
     Tap("menu.daily");

@@ -1,7 +1,13 @@
 #include "platform/audio/Mixer.h"
 
+#include <cstdlib>
+
+#include <dlfcn.h>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+
+#include "platform/core/Log.h"
 
 namespace kd {
 namespace {
@@ -24,14 +30,38 @@ void Steer(ALuint source, float gain, float pitch, std::optional<Vec3> position)
     if (position) alSource3f(source, AL_POSITION, position->x, position->y, -position->z);
 }
 
+void SayNothing(const char*, int, const char*, int, const char*, ...) {}
+
+/// The sound libraries write their own complaints straight to the terminal, a machine without a sound card being
+/// one of them. Our log says what matters once; the rest is only shown with the log on the terminal. This must run
+/// before the first OpenAL call, which reads its settings from the environment.
+void QuietenSoundLibraries() {
+    static const bool once = [] {
+        if (Log::ToTerminal()) return true;
+        setenv("ALSOFT_LOGLEVEL", "0", 0);  // a level the player set is kept
+        // The ALSA error handler is set through the library itself, found at run time: it is not needed to build,
+        // and a machine without it has nothing to quieten. The library stays loaded, and the handler with it.
+        using Handler = decltype(&SayNothing);
+        if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
+            if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+                setHandler(SayNothing);
+            }
+        }
+        return true;
+    }();
+    (void)once;
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::OpenSpeakers() {
+    QuietenSoundLibraries();
     return Open(alcOpenDevice(nullptr), {});
 }
 
 // Floats, because OpenAL dithers integer output and silence would not be silent.
 std::unique_ptr<Mixer> Mixer::OpenMemory() {
+    QuietenSoundLibraries();
     return Open(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                                      ALC_FLOAT_SOFT, ALC_FREQUENCY, SampleRate});
 }

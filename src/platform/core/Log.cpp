@@ -14,12 +14,14 @@ constexpr std::size_t OlderFiles = 1;
 
 std::recursive_mutex lock;
 std::unique_ptr<spdlog::logger> logger;
+bool toTerminal = false;
 
 }  // namespace
 
 void Open(const std::filesystem::path& folder, bool verbose) {
     const std::scoped_lock guard(lock);
     logger = std::make_unique<spdlog::logger>("kneedown");
+    toTerminal = verbose;
     logger->sinks().push_back(
         std::make_shared<spdlog::sinks::rotating_file_sink_st>(folder / "kneedown.log", MaxFileBytes, OlderFiles));
     if (verbose) logger->sinks().push_back(std::make_shared<spdlog::sinks::stderr_sink_st>());
@@ -30,6 +32,11 @@ void Open(const std::filesystem::path& folder, bool verbose) {
 void Close() {
     const std::scoped_lock guard(lock);
     logger.reset();
+}
+
+bool ToTerminal() {
+    const std::scoped_lock guard(lock);
+    return logger && toTerminal;
 }
 
 void SetEnabled(bool enabled) {

@@ -12,6 +12,8 @@ enum class Level { Info, Warning, Error };
 /// Sends the log to a size-capped file in `folder`, and to the terminal as well when `verbose`.
 void Open(const std::filesystem::path& folder, bool verbose);
 void Close();
+/// Whether the log also goes to the terminal (`verbose` when it was opened).
+bool ToTerminal();
 /// While off, nothing reaches the file or the terminal. Opening the log turns it on.
 void SetEnabled(bool enabled);
 
