@@ -31,8 +31,8 @@ int BikeAsset(int bike, const char* key, const char* price = nullptr) {
     return int((price ? value[price] : value).AsNumber());
 }
 
-/// A player past the tutorial with coins and an empty tank, killed at the moment with a few delays: from before
-/// the command is read until after it is done.
+/// A player past the tutorial with coins and a low tank, killed during the command: before it is read, between the
+/// records it writes, and after it is done. A purchase may be found given and unpaid, never paid and not given.
 class KillJourney : public Journey, public ::testing::WithParamInterface<Moment> {
 protected:
     void OpenMenu() {
