@@ -6,6 +6,8 @@ namespace {
 
 constexpr int ScreenWidth = 480, ScreenHeight = 270;
 constexpr int StepsBetweenWaysHome = 250;
+/// Longer than any load or animation leaves the player with nothing to tap.
+constexpr int MostStepsWithNothingToTap = 40;
 
 /// KNEEDOWN_RANDOM_STEPS and KNEEDOWN_RANDOM_SEED make a longer or another run.
 int Setting(const char* name, int fallback) {
@@ -54,6 +56,36 @@ protected:
         for (int i = 0; i < times; ++i) Send("tap " + id);
     }
 
+    /// A finger on any visible widget, whether it takes taps or not (a disabled button, a label, one under a
+    /// pop-up); sometimes a second finger on another in the same frame.
+    void TouchAnything() {
+        const auto widgets = Widgets();
+        if (widgets.empty()) return Send("run 1");
+        std::vector<std::array<int, 4>> places{random.Pick(widgets).rect};
+        if (random.Range(0, 2) == 0) places.push_back(random.Pick(widgets).rect);
+        for (const char* phase : {"down", "up"}) {
+            for (int finger = 0; finger < int(places.size()); ++finger) {
+                const auto& [x, y, width, height] = places[finger];
+                Send(fmt::format("touch {} {} {} {}", phase, x + width / 2, y + height / 2, finger));
+            }
+            Send("run 0.05");
+        }
+    }
+
+    /// The phone ends the game in the middle of whatever it is doing, and the player starts it again.
+    void KillAnywhere() {
+        const auto ids = Tappable();
+        const std::string command = ids.empty() || random.Range(0, 3) == 0 ? "run 2" : "tap " + random.Pick(ids);
+        KillDuring(command, std::chrono::microseconds(random.Range(0, 40'000)));
+        Open();
+        ExpectNoDamagedSave();
+    }
+
+    void ExpectNoDamagedSave() {
+        for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path()))
+            EXPECT_NE(file.path().extension(), ".bad") << file.path();
+    }
+
     void Touch(const char* phase, int finger) {
         const int x = random.Range(0, ScreenWidth);
         Send(fmt::format("touch {} {} {} {}", phase, x, random.Range(0, ScreenHeight), finger));
@@ -66,7 +98,11 @@ protected:
                                                     "\"\\{}%s", "\xff\xfe", "a very long name indeed"};
         static const std::vector<int> ClockJumps{400, 86'400, 3 * 86'400, 400 * 86'400, -400, -86'400, -400 * 86'400};
         const int roll = random.Range(0, 100);
-        if (roll < 48) {
+        if (random.Range(0, 250) == 0) {
+            KillAnywhere();
+        } else if (roll < 6) {
+            TouchAnything();
+        } else if (roll < 48) {
             TapSomething(1);
         } else if (roll < 58) {
             TapSomething(2);
@@ -124,6 +160,7 @@ TEST_P(RandomPlayerJourney, MeetsNoFaultDeadEndOrDebt) {
     if (GetParam().gameData) WriteSave("GameData.json", GetParam().gameData);
     Open();
     std::map<std::string, int> states;
+    int stepsWithNothingToTap = 0;
     for (int step = 1; step <= Setting("KNEEDOWN_RANDOM_STEPS", 1000); ++step) {
         Step();
         const GameStatus status = Status();
@@ -131,6 +168,8 @@ TEST_P(RandomPlayerJourney, MeetsNoFaultDeadEndOrDebt) {
         SCOPED_TRACE(fmt::format("step {} in {}", step, status.state));
         ASSERT_EQ(status.faults, 0);
         ASSERT_GE(std::min({status.coins, status.fuel, status.passes, status.xp}), 0);
+        stepsWithNothingToTap = Tappable().empty() ? stepsWithNothingToTap + 1 : 0;
+        ASSERT_LT(stepsWithNothingToTap, MostStepsWithNothingToTap) << "nothing to tap";
         if (step % StepsBetweenWaysHome == 0) {
             ASSERT_TRUE(FindWayHome()) << "stuck in " << Status().state << " with "
                                        << ::testing::PrintToString(Tappable());
@@ -141,8 +180,7 @@ TEST_P(RandomPlayerJourney, MeetsNoFaultDeadEndOrDebt) {
         }
         ASSERT_FALSE(HasFailure());
     }
-    for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path()))
-        EXPECT_NE(file.path().extension(), ".bad");
+    ExpectNoDamagedSave();
     EXPECT_TRUE(states.contains("GAMEPLAY") && states.contains("MAIN_MENU"));
     fmt::print("{} different controls tapped; steps by state: {}\n", taps.size(), ToJson(states));
 }

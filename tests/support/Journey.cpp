@@ -1,5 +1,11 @@
 #include "support/Journey.h"
 
+#include <thread>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include "platform/core/Files.h"
 
 namespace kd {
@@ -36,6 +42,34 @@ void Journey::Kill() {
     EXPECT_EQ(FromJson<int>(status["faults"]), 0);
     clock_ = status["now"].AsString();
     game.reset();
+}
+
+void Journey::KillDuring(const std::string& command, std::chrono::microseconds after, int saves) {
+    const JsonValue status = Do("status");
+    EXPECT_EQ(FromJson<int>(status["faults"]), 0);
+    clock_ = status["now"].AsString();
+
+    // Each save is written aside and then renamed into place.
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, dataFolder.Path().c_str(), IN_MOVED_TO), 0);
+    game->WriteLine(command);
+    std::this_thread::sleep_for(after);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (saves > 0 && std::chrono::steady_clock::now() < giveUp) {
+        pollfd ready{watch, POLLIN, 0};
+        poll(&ready, 1, 10);
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t size; (size = read(watch, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (std::string_view(event->name).ends_with(".json")) --saves;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+    }
+    game.reset();
+    close(watch);
 }
 
 JsonValue Journey::Try(const std::string& command) {

@@ -50,6 +50,9 @@ protected:
     void Quit();
     /// Ends the game without warning, as a phone may.
     void Kill();
+    /// Ends it that way while it carries out the command: this long after it was given, or as soon as the command
+    /// has put that many saves in place (a second after it was given, if it puts fewer).
+    void KillDuring(const std::string& command, std::chrono::microseconds after, int saves = 0);
 
     JsonValue Do(const std::string& command);
     /// Gives the answer even when it is a failure.

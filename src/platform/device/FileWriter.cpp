@@ -20,12 +20,10 @@ FileWriter::~FileWriter() {
 void FileWriter::WriteLater(std::filesystem::path path, std::string content) {
     {
         const std::scoped_lock lock(mutex_);
-        const auto waiting = std::ranges::find(pending_, path, &Request::path);
-        if (waiting != pending_.end()) {
-            waiting->content = std::move(content);
-        } else {
-            pending_.push_back({std::move(path), std::move(content)});
-        }
+        // A file asked for again goes to the back of the queue, so that files reach the disk in the order of
+        // their latest requests: what was bought is written before the coins that paid for it.
+        std::erase_if(pending_, [&path](const Request& waiting) { return waiting.path == path; });
+        pending_.push_back({std::move(path), std::move(content)});
     }
     changed_.notify_all();
 }

@@ -10,6 +10,7 @@
 namespace kd {
 
 /// Replaces files atomically on a worker thread, one at a time, so that the last request for a file always wins.
+/// Files are written in the order of their last requests, so that one killed in between keeps the earlier ones.
 /// Pending writes finish before it is destroyed. Reached as Shared<FileWriter>().
 class FileWriter {
 public:
