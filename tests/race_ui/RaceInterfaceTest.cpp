@@ -72,6 +72,20 @@ protected:
             }
             ids.push_back(control.id);
         }
+        // The speed dial is read at a glance, so it is whole and clear of every control shown with it.
+        const SceneObject& dial = Bike().Object().Get<BikeStatsUI>().SpeedoMeterCanvas->Object();
+        if (State() != GameState::GAMEPLAY || !Ui::IsShown(dial)) return ids;
+        const Rect face = dial.Get<RectTransform>().ScreenRect();
+        EXPECT_TRUE(face.x >= 0 && face.y >= 0 && glm::all(glm::lessThan(face.Max(), screen + 1.0f)));
+        const auto apart = [&face](Rect area) {
+            return area.x >= face.Max().x || face.x >= area.Max().x || area.y >= face.Max().y || face.y >= area.Max().y;
+        };
+        for (const WidgetInfo& control : Shared<Ui>().VisibleWidgets()) {
+            // The boost stays on the screen as a meter when it cannot be tapped.
+            if (control.tappable || control.id == "race.boost") {
+                EXPECT_TRUE(apart(control.rect)) << control.id;
+            }
+        }
         return ids;
     }
 

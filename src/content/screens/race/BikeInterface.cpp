@@ -1,5 +1,6 @@
 #include "content/kit/Kit.h"
 #include "content/screens/race/RaceInterface.h"
+#include "content/screens/race/RaceScreens.h"
 #include "foundation/data/Data.h"
 #include "platform/render/WorldText.h"
 #include "race/TrackPoint.h"
@@ -34,10 +35,21 @@ kit::Widget<Image> AddHand(SceneObject& dial, Color color, Vec2 size, float inse
     return mark;
 }
 
+/// How far in from the right the dial sits: between the brake and the steering buttons, next to the lone pedal in
+/// the corner, or in the corner under the boost meter when the pedals are hidden. Clear of the road ahead either way.
+float DialInset(const GameControls& controls) {
+    if (controls.ControlMode == ControlMode::pc_keyboard) return 12;
+    const bool brakeInside =
+        controls.ControlMode == ControlMode::tap ||
+        (controls.ControlMode == ControlMode::swipe && controls.AccelerationType == AccelerationTypes::MANUAL_RACE);
+    return brakeInside ? 334 : 180;
+}
+
 void AddDial(SceneObject& canvas, BikeStatsUI& stats) {
-    // Between the bike and the brake, clear of the road ahead and of the thumbs.
-    const auto dial =
-        kit::Box(canvas, palette::Glass, {.radius = 1000}).At(anchor::BottomRight, -334, 16).Size(DialSize, DialSize);
+    const auto dial = kit::Box(canvas, palette::Glass, {.radius = 1000}).Size(DialSize, DialSize);
+    race_screens::WatchState(dial, [dial](GameState) {
+        dial.At(anchor::BottomRight, -DialInset(*Shared<GameplayData>().ControlSetting), 16);
+    });
     stats.SpeedoMeterCanvas = dial.Object().Add<CanvasGroup>();
     stats.SpeedoMeterCanvas->alpha = 0;
 

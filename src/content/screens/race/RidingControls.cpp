@@ -80,16 +80,19 @@ void AddPedals(SceneObject& canvas, GamePlayControlPanel& panel, RidingButtons& 
     buttons.throttles.push_back(throttle);
     buttons.brakes = {brake, secondBrake};
 
-    constexpr float BoostSize = 104;
-    const auto boost =
-        AddButton(Spot(*panel.AccelerationControls, -Outer, Outer + (ButtonSize + BoostSize) / 2 + 12), "race.boost",
-                  "flash", "BOOST", palette::Sky, {Key::LeftShift, Key::RightShift}, BoostSize);
+    constexpr float BoostSize = 104, BoostHeight = Outer + (ButtonSize + BoostSize) / 2 + 12;
+    const auto boost = AddButton(Spot(*panel.AccelerationControls, -Outer, BoostHeight), "race.boost", "flash", "BOOST",
+                                 palette::Sky, {Key::LeftShift, Key::RightShift}, BoostSize);
     buttons.boost = boost;
     buttons.boostMeter = kit::Box(boost, palette::Sky, {.radius = 1000, .stroke = 9});
     buttons.boostMeter->fillMethod = FillMethod::Radial;
-    // In the keyboard mode it is only the meter.
+    // In the keyboard mode it is only the meter, over the speed dial in the corner.
     boost->disabledAlpha = 1;
-    WatchState(boost, [boost](GameState) { boost->interactable = Settings().ControlMode != ControlMode::pc_keyboard; });
+    WatchState(boost, [boost](GameState) {
+        const bool keyboard = Settings().ControlMode == ControlMode::pc_keyboard;
+        boost->interactable = !keyboard;
+        boost.Rect().anchoredPosition.y = keyboard ? BoostHeight + 20 : BoostHeight;
+    });
 }
 
 /// A finger that sweeps to and fro over the pad.
