@@ -63,10 +63,12 @@ void AddPromoClient(SceneObject& root) {
     canvas->ignoresInset = true;
 
     SceneObject& interstitial = FullScreenPromo(canvas, "interstitialUTM");
+    handler.interstitialObjectRef = interstitial;
     interstitial.Add<CrossPromitionAD>().type = UTM_Type::INTERSTITIAL;
     CloseButton(interstitial).OnTap(handler, &UTM_Handler::CloseInterstitialUTM);
 
     SceneObject& video = FullScreenPromo(canvas, "videoUTM");
+    handler.videoObjectRef = video;
     video.Add<VideoPlayer>();
     auto& player = video.Add<CrossPromitionVideoAD>();
     const auto area = kit::Group(video, "interactableArea");
