@@ -78,6 +78,12 @@ vec2 FullScreenCorner() {
     return vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
 }
 
+// The whole vertex stage of a pass over the surface: gives the texture coordinates, 0 to 1 across it.
+vec2 FullScreenPass() {
+    gl_Position = vec4(FullScreenCorner(), 0.0, 1.0);
+    return gl_Position.xy * 0.5 + 0.5;
+}
+
 #else
 
 // Takes and gives a colour that is multiplied by its alpha.

@@ -6,8 +6,7 @@ VARYING vec2 vUv;
 #ifdef VERTEX
 
 void main() {
-    gl_Position = vec4(FullScreenCorner(), 0.0, 1.0);
-    vUv = gl_Position.xy * 0.5 + 0.5;
+    vUv = FullScreenPass();
 }
 
 #else

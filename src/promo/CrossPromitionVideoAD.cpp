@@ -39,12 +39,6 @@ void CrossPromitionVideoAD::OnAppPause(bool paused) {
 }
 
 void CrossPromitionVideoAD::PrepareFullScreen() {
-    if (!crossButton) {
-        const Ref<SceneObject> area = Object().FindChild("interactableArea");
-        crossButton = Ref(area->FindChild("crossBtn"))->FindInChildren<Button>(true);
-        rewardTxtBG = area->FindChild("rewardtxtBG");
-        rewardWaitingTxt = Ref(rewardTxtBG->FindChild("rewardWaitingTxt"))->Get<Text>();
-    }
     rewardTxtBG->SetActive(false);
     crossButton->Object().SetActive(false);
     crossButton->interactable = false;

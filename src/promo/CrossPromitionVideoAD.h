@@ -19,6 +19,10 @@ public:
 
     UTM_Video_Type videoType = UTM_Video_Type::ICON_VIDEO;
     bool isVideoReadyToPlay = false;
+    /// A full-screen video's close button, and the patch and the text of its countdown.
+    Ref<Button> crossButton;
+    Ref<SceneObject> rewardTxtBG;
+    Ref<Text> rewardWaitingTxt;
 
     void CalculateNextUTM();
     void ButtonClickOpenURL(std::string url, const std::string& name) override;
@@ -41,9 +45,6 @@ private:
 
     Ref<Image> rawImage;
     Ref<VideoPlayer> videoPlayer;
-    Ref<Button> crossButton;
-    Ref<SceneObject> rewardTxtBG;
-    Ref<Text> rewardWaitingTxt;
     TexturePtr renderTexture;
     std::shared_ptr<const VideoData> video_;
 

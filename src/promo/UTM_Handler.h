@@ -28,6 +28,8 @@ public:
     std::int64_t ROMThreshold = 800;  // MB
     std::filesystem::path memoryInfoFile = "/proc/meminfo";
     const PreDefineData& preDefineData = Shared<PreDefineData>();
+    /// The full-screen promos: a picture, and a video that plays interstitial or rewarded.
+    Ref<SceneObject> interstitialObjectRef, videoObjectRef;
     bool prioritySet_video_then_static = true;
     int maxRewardedVideoLimit = 0, maxInterstitialVideoLimit = 0;
     VideoPlayFor GetLastVideoPlayFor = VideoPlayFor::Interstitial;
@@ -98,7 +100,6 @@ private:
     void AddVideoComponents(SceneObject& obj);
 
     static UTM_Video_Type TypeOf(VideoPlayFor kind);
-    SceneObject& Child(Ref<SceneObject>& cached, std::string_view name) const;
     void ShowVideo(VideoPlayFor kind, float timeScaleAfterAd);
     void EnterFullScreen(SceneObject& promo, float timeScaleAfterAd);
     void LeaveFullScreen(SceneObject& promo) const;
@@ -108,7 +109,6 @@ private:
 
     Task temp_GetTexture, temp_GetVideo;
     Ref<UTM_Class> utmClassObj;
-    Ref<SceneObject> interstitialObjectRef, videoObjectRef;
     float lastTimeScale = 1;
     bool lastAudioListenerState = false;
 };

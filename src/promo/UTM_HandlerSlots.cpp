@@ -97,30 +97,25 @@ UTM_Video_Type UTM_Handler::TypeOf(VideoPlayFor kind) {
     return kind == VideoPlayFor::Interstitial ? UTM_Video_Type::INTERSTITIAL_VIDEO : UTM_Video_Type::REWARDED_VIDEO;
 }
 
-SceneObject& UTM_Handler::Child(Ref<SceneObject>& cached, std::string_view name) const {
-    if (!cached) cached = Object().FindChild(name);
-    return *cached;
-}
-
 void UTM_Handler::ShowInterstitialUTM(float timeScaleAfterAd) {
-    if (IsInterstitualUTMLoaded()) EnterFullScreen(Child(interstitialObjectRef, "interstitialUTM"), timeScaleAfterAd);
+    if (IsInterstitualUTMLoaded()) EnterFullScreen(*interstitialObjectRef, timeScaleAfterAd);
 }
 
 void UTM_Handler::CloseInterstitialUTM() {
-    LeaveFullScreen(Child(interstitialObjectRef, "interstitialUTM"));
+    LeaveFullScreen(*interstitialObjectRef);
 }
 
 void UTM_Handler::ShowVideo(VideoPlayFor kind, float timeScaleAfterAd) {
     if (!IsVideoUTMLoaded(kind)) return;
     GetLastVideoPlayFor = kind;
-    SceneObject& promo = Child(videoObjectRef, "videoUTM");
+    SceneObject& promo = *videoObjectRef;
     promo.Get<CrossPromitionVideoAD>().videoType = TypeOf(kind);
     EnterFullScreen(promo, timeScaleAfterAd);
 }
 
 void UTM_Handler::CloseVideoUTM() {
     if (GetLastVideoPlayFor == VideoPlayFor::RewardedVideo) ShowDebugLog("GetReward");
-    LeaveFullScreen(Child(videoObjectRef, "videoUTM"));
+    LeaveFullScreen(*videoObjectRef);
 }
 
 void UTM_Handler::EnterFullScreen(SceneObject& promo, float timeScaleAfterAd) {

@@ -148,6 +148,11 @@ void RaceManager::StartClock() {
     timerCoroutine = Run(RunClock());
 }
 
+void RaceManager::StopTracking() {
+    if (WaypointsSystem::instance) WaypointsSystem::instance->IsTrackingRanking = false;
+    if (instance) instance->timerIsRunning = false;
+}
+
 Routine RaceManager::RunClock() {
     while (timerIsRunning) {
         currentTime = TimerCounter::UpdateTime(currentTime);

@@ -87,6 +87,9 @@ public:
     void UpdateGameData();
     /// The experience that a 0-based place earns.
     static int ExperienceFor(int place);
+    /// For a race that is being left: the scene runs on for a few frames without its track, and with the next
+    /// race's knockout time, so nobody may be ranked or knocked out any more.
+    static void StopTracking();
 
 private:
     void OnCreate() override;

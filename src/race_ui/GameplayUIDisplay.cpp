@@ -8,7 +8,6 @@
 #include "presentation/camera/BikeCamera.h"
 #include "race/Indicators.h"
 #include "race/RaceManager.h"
-#include "race/WaypointsSystem.h"
 #include "race_ui/GameplayUIManager.h"
 #include "race_ui/results/PlayerRankUI.h"
 
@@ -100,7 +99,7 @@ void GameplayUIDisplay::ChangeCameraView() {
 }
 
 void GameplayUIDisplay::Restart() {
-    if (WaypointsSystem::instance) WaypointsSystem::instance->IsTrackingRanking = false;
+    RaceManager::StopTracking();
     Scenes::Load(Object().OwningScene().Name());
 }
 

@@ -8,7 +8,6 @@
 #include "race/GameManager.h"
 #include "race/LevelSetup.h"
 #include "race/RaceManager.h"
-#include "race/WaypointsSystem.h"
 #include "race_ui/GameplayUIDisplay.h"
 #include "race_ui/GameplayUIManager.h"
 #include "race_ui/results/LevelCompletePanel.h"
@@ -27,12 +26,6 @@ bool HasFuel() {
 
 bool IsSeries(GameModes mode) {
     return mode == GameModes::CHAMPIONSHIP || mode == GameModes::ELIMINATION || mode == GameModes::SEASONPASS;
-}
-
-// The scene runs on for a few frames without its track, and with the next race's knockout time.
-void StopTracking() {
-    if (WaypointsSystem::instance) WaypointsSystem::instance->IsTrackingRanking = false;
-    if (RaceManager::instance) RaceManager::instance->timerIsRunning = false;
 }
 
 void StopConfetti() {
@@ -75,7 +68,7 @@ void GameplayUIManager::StartRaceAgain() {
 
 void GameplayUIManager::LoadNextLevel() {
     if (nextRace_.IsRunning()) return;
-    StopTracking();
+    RaceManager::StopTracking();
 
     if (Data::gameSaveData.isSeasonPassEvent || gamePlayData.CurrentLevel + 1 >= gamePlayData.TotalModeLevels) {
         GoToMainMenu();
@@ -150,7 +143,7 @@ Routine GameplayUIManager::LoadingNextLevelScene() {
 }
 
 void GameplayUIManager::LeaveFor(Scene_Type scene) {
-    StopTracking();
+    RaceManager::StopTracking();
     ChangeGameState(GameState::LOADING);
     GameManager::Instance->UnloadTrackAddativeScene();
     AudioManager::AudioMasterPlayStatus = false;

@@ -45,7 +45,7 @@ protected:
     std::string Reach(const std::string& ids) {
         const std::vector<std::string> wanted = SplitList(ids);
         for (int closed = 0; closed < 20; ++closed) {
-            const std::string id = Do(fmt::format("await {},{} 15", Interruptions, ids))["id"].AsString();
+            std::string id = Do(fmt::format("await {},{} 15", Interruptions, ids))["id"].AsString();
             if (std::ranges::count(wanted, id) > 0) return id;
             Tap(id);
         }

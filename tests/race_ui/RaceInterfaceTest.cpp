@@ -108,7 +108,7 @@ TEST_F(RaceInterfaceTest, EachLayoutOffersItsOwnControlsOnEveryShapeOfScreen) {
         for (auto [mode, throttle, ids] : layouts) {
             SetControls(mode, throttle);
             ids.insert(ids.end(), {"camera", "pause"});
-            for (std::string& id : ids) id = "race." + id;
+            for (std::string& id : ids) id.insert(0, "race.");
             EXPECT_THAT(FittingControls(), UnorderedElementsAreArray(ids)) << NameOf(mode) << NameOf(throttle);
         }
         Press("race.pause");

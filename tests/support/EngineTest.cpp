@@ -1,6 +1,8 @@
 #include "support/EngineTest.h"
 
 #include "platform/device/FileWriter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Ui.h"
 
 namespace kd {
 
@@ -55,6 +57,27 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds)
 int EngineTest::Logged(std::string_view text) const {
     if (engine) Shared<FileWriter>().Flush();  // its thread writes to the log too
     return int(std::ranges::count_if(log_, [text](const std::string& line) { return line.find(text) != line.npos; }));
+}
+
+bool EngineTest::CanTap(std::string_view id) {
+    const auto widget = Shared<Ui>().FindWidget(id);
+    return widget && widget->tappable;
+}
+
+std::string EngineTest::TextOf(std::string_view id) {
+    const auto widget = Shared<Ui>().FindWidget(id);
+    return widget ? widget->text : "";
+}
+
+bool EngineTest::Shows(std::string_view text) {
+    const auto widgets = Shared<Ui>().VisibleWidgets();
+    return std::ranges::find(widgets, text, &WidgetInfo::text) != widgets.end();
+}
+
+void EngineTest::Tap(std::string_view id) {
+    ASSERT_TRUE(RunUntil([&] { return CanTap(id); }, 1)) << id << " cannot be tapped";
+    Shared<Ui>().FindWidget(id)->object->Get<Button>().Click();
+    Frames();
 }
 
 }  // namespace kd

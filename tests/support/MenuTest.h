@@ -38,14 +38,6 @@ protected:
             Tap(id);
         }
     }
-    static bool CanTap(std::string_view id) {
-        const auto widget = Shared<Ui>().FindWidget(id);
-        return widget && widget->tappable;
-    }
-    static bool Shows(std::string_view text) {
-        const auto widgets = Shared<Ui>().VisibleWidgets();
-        return std::ranges::find(widgets, text, &WidgetInfo::text) != widgets.end();
-    }
     /// As it would be found after a kill.
     template <class T>
     T Saved() const {

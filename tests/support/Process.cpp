@@ -1,6 +1,9 @@
 #include "support/Process.h"
 
 #include <csignal>
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
 
 #include <fcntl.h>
 #include <spawn.h>

@@ -4,7 +4,6 @@
 #include "content/Game.h"
 #include "foundation/data/LevelTables.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Ui.h"
 #include "presentation/camera/CinematicCameraSystem.h"
 #include "race/LevelSetup.h"
@@ -121,18 +120,6 @@ GameState RaceTest::AwaitResults() {
     RunUntil([] { return State() == GameState::LEVELCOMPLETE_PODIUM || State() == GameState::LEVELFAIL; }, 15);
     RunFor(0.5f);
     return State();
-}
-
-void RaceTest::Tap(std::string_view id) {
-    const auto widget = Shared<Ui>().FindWidget(id);
-    ASSERT_TRUE(widget && widget->tappable) << id << " in " << NameOf(State());
-    widget->object->Get<Button>().Click();
-    Frames();
-}
-
-std::string RaceTest::TextOf(std::string_view id) {
-    const auto widget = Shared<Ui>().FindWidget(id);
-    return widget ? widget->text : "";
 }
 
 std::vector<std::string> RaceTest::Column(std::string_view id) {

@@ -31,10 +31,6 @@ protected:
     /// Waits for the podium or the fail panel, and for its widgets to come in.
     GameState AwaitResults();
 
-    /// Fails the test unless a finger could.
-    void Tap(std::string_view id);
-    /// Empty when it is not shown.
-    static std::string TextOf(std::string_view id);
     static std::vector<std::string> Column(std::string_view id);
 
     static GameState State() { return GameStateController::Instance->CurrentGameState; }

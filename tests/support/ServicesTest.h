@@ -32,19 +32,6 @@ protected:
 
     static LocalBackend& Backend() { return Shared<LocalBackend>(); }
 
-    static bool CanTap(std::string_view id) {
-        const auto widget = Shared<Ui>().FindWidget(id);
-        return widget && widget->tappable;
-    }
-
-    void Tap(std::string_view id) {
-        ASSERT_TRUE(RunUntil([&] { return CanTap(id); }, 1)) << id;
-        const Vec2 centre = Shared<Ui>().FindWidget(id)->rect.Center();
-        Shared<Input>().FeedTouch(0, TouchPhase::Began, centre);
-        Shared<Input>().FeedTouch(0, TouchPhase::Ended, centre);
-        Frames(3);
-    }
-
     /// How many lines of the analytics journal contain the text.
     int Reported(std::string_view text) const {
         const std::string journal = ReadFile(dataFolder / "analytics.jsonl").value_or("");

@@ -31,11 +31,7 @@ protected:
         return Put<T>(canvas.Object(), area, std::move(id));
     }
 
-    /// Empty when it is not visible.
-    static std::string TextOf(std::string_view id) {
-        const auto widget = Shared<Ui>().FindWidget(id);
-        return widget ? widget->text : "";
-    }
+    using Base::Tap;
 
     void Finger(TouchPhase phase, Vec2 position, int finger = 0) {
         Shared<Input>().FeedTouch(finger, phase, position);

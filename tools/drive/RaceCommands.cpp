@@ -10,7 +10,6 @@
 #include "race/RaceManager.h"
 #include "race/RankManager.h"
 #include "race/TrackPoint.h"
-#include "race/WaypointsSystem.h"
 #include "race/ai/OpponentTuning.h"
 
 namespace kd {
@@ -74,8 +73,7 @@ void Race(Driver& driver, Arguments& arguments, JsonWriter&) {
 
     // The data is written as the scene loads, so that nothing in the old one can change it again.
     const auto load = Scenes::Load(NameOf(Scene_Type::Tarmix_Gameplay));
-    if (WaypointsSystem::instance) WaypointsSystem::instance->IsTrackingRanking = false;
-    if (RaceManager::instance) RaceManager::instance->timerIsRunning = false;
+    RaceManager::StopTracking();
     GameStateController::Instance->ChangeGameState(GameState::LOADING);
     driver.RunUntil([&] { return load->progress > 0; }, 5);
     SetUpPractice(practice, level);

@@ -4,11 +4,7 @@
 
 namespace kd {
 
-AudioSource::AudioSource() : playback_(std::make_shared<Playback>()) {}
-
-void AudioSource::OnStart() {
-    if (playOnStart) Play();
-}
+AudioSource::AudioSource() : SoundComponent(std::make_shared<Playback>()) {}
 
 void AudioSource::Play() {
     if (!clip) return;

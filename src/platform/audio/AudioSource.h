@@ -1,13 +1,12 @@
 #pragma once
 
-#include "platform/audio/Audio.h"
+#include "platform/audio/SoundComponent.h"
 #include "platform/audio/SoundEvent.h"
-#include "platform/scene/Component.h"
 
 namespace kd {
 
 /// A plain source: plays one clip, under the listener's volume and pause.
-class AudioSource : public Component {
+class AudioSource : public SoundComponent {
 public:
     // A change to these takes effect at the next Play.
     AudioClipPtr clip;
@@ -15,7 +14,6 @@ public:
     std::string bus = "bus:/";
     /// Set it to {} for a sound that is the same everywhere.
     SoundRange range{5, 80};
-    bool playOnStart = false;
 
     // A change to these is heard at once.
     float volume = 1;
@@ -27,18 +25,11 @@ public:
     AudioSource();
 
     /// From the beginning. Does nothing without a clip.
-    void Play();
-    void Stop();
+    void Play() override;
+    void Stop() override;
     void SetPaused(bool paused);
     /// False while paused by SetPaused.
     bool IsPlaying() const;
-
-private:
-    void OnStart() override;
-    void OnDisable() override { Stop(); }
-    void OnDestroy() override { Stop(); }
-
-    std::shared_ptr<Playback> playback_;
 };
 
 }  // namespace kd

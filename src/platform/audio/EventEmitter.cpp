@@ -5,11 +5,7 @@
 namespace kd {
 
 EventEmitter::EventEmitter(EventReference initialEvent)
-    : event(std::move(initialEvent)), playback_(std::make_shared<Playback>()) {}
-
-void EventEmitter::OnStart() {
-    if (playOnStart) Play();
-}
+    : SoundComponent(std::make_shared<Playback>()), event(std::move(initialEvent)) {}
 
 void EventEmitter::Play() {
     if (!playback_->event || playback_->event->path != event) {

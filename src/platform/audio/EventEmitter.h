@@ -1,23 +1,21 @@
 #pragma once
 
-#include "platform/audio/Audio.h"
-#include "platform/scene/Component.h"
+#include "platform/audio/SoundComponent.h"
 
 namespace kd {
 
 /// Plays an event where its object is, until the emitter is disabled.
 /// Volume and parameters may be set at any time, and are kept from one play to the next.
-class EventEmitter : public Component {
+class EventEmitter : public SoundComponent {
 public:
     /// A change takes effect at the next Play.
     EventReference event;
-    bool playOnStart = false;
 
     explicit EventEmitter(EventReference initialEvent = {});
 
     /// From the beginning, unpaused; a loop that is already playing carries on.
-    void Play();
-    void Stop();
+    void Play() override;
+    void Stop() override;
     bool IsPlaying() const { return Instance().IsPlaying(); }
 
     void SetPaused(bool paused) { Instance().SetPaused(paused); }
@@ -26,13 +24,6 @@ public:
     float Parameter(std::string_view name) const { return Instance().Parameter(name); }
     void SetParameter(std::string_view name, float value) { Instance().SetParameter(name, value); }
     EventInstance Instance() const { return EventInstance(playback_); }
-
-private:
-    void OnStart() override;
-    void OnDisable() override { Stop(); }
-    void OnDestroy() override { Stop(); }
-
-    std::shared_ptr<Playback> playback_;
 };
 
 }  // namespace kd

@@ -42,6 +42,8 @@ struct Color32 {
     bool operator==(const Color32&) const = default;
 
 private:
+    // A channel is never negative, and lround is not constexpr.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     static constexpr std::uint8_t Byte(float channel) { return std::uint8_t(Clamp01(channel) * 255 + 0.5f); }
 };
 

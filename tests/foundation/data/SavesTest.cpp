@@ -111,7 +111,7 @@ TEST_F(SavesTest, ADamagedFileIsKeptAsideAndCostsOnlyItsOwnRecord) {
     };
     const int startingCoins = Shared<GameData>().TotalCoins;
     for (const auto& [file, text] : cases) {
-        SCOPED_TRACE(file + ": " + text);
+        SCOPED_TRACE(fmt::format("{}: {}", file, text));
         Shared<GameData>().TotalCoins = 999;
         Data::gameSaveData.xP = 888;
         Relaunch([&] { WriteSave(file, text); });
@@ -250,7 +250,10 @@ TEST_F(SavesTest, AProcessThatIsKilledWhileSavingLeavesAWholeFile) {
     for (int milliseconds = 1; milliseconds <= 10; ++milliseconds) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        while (saver == 0) WriteFileAtomically(path, text);
+        // The child writes until it is killed.
+        if (saver == 0) {
+            for (;;) WriteFileAtomically(path, text);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);

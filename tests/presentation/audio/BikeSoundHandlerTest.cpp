@@ -79,7 +79,8 @@ TEST_F(BikeSoundHandlerTest, OnlyThePlayerHasWindAndGroundFromOneRealSecondToThe
 
 TEST_F(BikeSoundHandlerTest, AFullGridFlatOutDoesNotClipAndFallsSilentOnlyWhilePausedOrTurnedDown) {
     for (int i = 0; i < 12; ++i) {
-        BikeSoundHandler& bike = AddBike(i == 0, {float(i % 2) * 4 - 2, 0, float(i / 2) * 3 - 6});
+        const int row = i / 2;
+        BikeSoundHandler& bike = AddBike(i == 0, {float(i % 2) * 4 - 2, 0, float(row) * 3 - 6});
         bike.bike_Controller->speed = 215;
         bike.bikeStatsUI->CurrentSpeedToGearRatio = 1;
     }

@@ -25,7 +25,8 @@ protected:
     void Begin(int opponents, int groups = 6) {
         gameplay.NumberOfOpponents = opponents;
         auto& grid = Spawn<SpawnPositionReference>();
-        for (char group = 'A'; group < 'A' + groups; ++group) {
+        for (int i = 0; i < groups; ++i) {
+            const char group = char('A' + i);
             auto& takes = grid.CameraCollection.emplace_back().LocalCameras;
             for (const char take : {'0', '1'}) {
                 takes.emplace_back(grid.Object().AddChild({group, take}).Add<Camera>().Object())->SetActive(false);

@@ -63,17 +63,22 @@ void AddPromoClient(SceneObject& root) {
     canvas->ignoresInset = true;
 
     SceneObject& interstitial = FullScreenPromo(canvas, "interstitialUTM");
+    handler.interstitialObjectRef = interstitial;
     interstitial.Add<CrossPromitionAD>().type = UTM_Type::INTERSTITIAL;
     CloseButton(interstitial).OnTap(handler, &UTM_Handler::CloseInterstitialUTM);
 
     SceneObject& video = FullScreenPromo(canvas, "videoUTM");
+    handler.videoObjectRef = video;
     video.Add<VideoPlayer>();
-    video.Add<CrossPromitionVideoAD>();
+    auto& player = video.Add<CrossPromitionVideoAD>();
     const auto area = kit::Group(video, "interactableArea");
-    CloseButton(kit::Group(area, "crossBtn")).OnTap(handler, &UTM_Handler::CloseVideoUTM);
+    const auto close = CloseButton(kit::Group(area, "crossBtn"));
+    close.OnTap(handler, &UTM_Handler::CloseVideoUTM);
+    player.crossButton = *close;
     const auto patch =
         kit::Box(area, kit::palette::Glass, {.radius = 8}).Named("rewardtxtBG").Size(240, kit::MinControl);
-    kit::Label(patch.At(anchor::TopRight, -104, -kit::Margin), "").Named("rewardWaitingTxt");
+    player.rewardTxtBG = patch->Object();
+    player.rewardWaitingTxt = *kit::Label(patch.At(anchor::TopRight, -104, -kit::Margin), "").Named("rewardWaitingTxt");
 }
 
 kit::Widget<RectTransform> AddPromoSlot(SceneObject& parent, std::string id, UTM_Generic_Type type,
