@@ -86,14 +86,18 @@ vec2 FullScreenPass() {
 
 #else
 
-// Takes and gives a colour that is multiplied by its alpha.
-vec4 Grade(vec4 color) {
+// Takes and gives a colour that is multiplied by its alpha. `place` runs from 0 to 1 across the surface.
+vec4 GradeWith(mat4 grading, float vignette, vec4 color, vec2 place) {
 #if GRADED
-    vec2 offset = gl_FragCoord.xy * uVignette.xy - 0.5;
+    vec2 offset = place - 0.5;
     float corner = 2.0 * dot(offset, offset);
-    color.rgb = (uGrading * color).rgb * (1.0 - uVignette.z * corner * (0.5 + 0.5 * corner));
+    color.rgb = (grading * color).rgb * (1.0 - vignette * corner * (0.5 + 0.5 * corner));
 #endif
     return color;
+}
+
+vec4 Grade(vec4 color) {
+    return GradeWith(uGrading, uVignette.z, color, gl_FragCoord.xy * uVignette.xy);
 }
 
 #endif

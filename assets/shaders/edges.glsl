@@ -1,5 +1,5 @@
 // Smooths stair-stepped edges: finds which way the brightness changes round a pixel, and blurs a little across that,
-// along the edge. Flat and faintly textured areas are left as they are.
+// along the edge. Flat and faintly textured areas are left as they are. It grades the picture too, when asked.
 
 VARYING vec2 vUv;
 
@@ -11,7 +11,8 @@ void main() {
 
 #else
 
-uniform vec4 uParameters;  // xy: one texel
+uniform vec4 uParameters;  // xy: one texel, z: vignette
+uniform mat4 uScreenGrading;
 
 const float FaintestEdge = 0.07;
 const float LongestReach = 0.8;  // texels
@@ -31,7 +32,8 @@ void main() {
     // A nearly level or upright edge has long steps and needs the whole reach; a diagonal one needs a third of a texel.
     float reach = mix(LongestReach, 0.35, shallow / (steep + 1e-5)) * Saturate(steep / FaintestEdge - 1.0);
     vec2 offset = along * (reach / (steep + 1e-5)) * uParameters.xy;
-    oColor = 0.5 * (texture(uTexture, vUv + offset) + texture(uTexture, vUv - offset));
+    vec4 color = 0.5 * (texture(uTexture, vUv + offset) + texture(uTexture, vUv - offset));
+    oColor = GradeWith(uScreenGrading, uParameters.z, color, vUv);
 }
 
 #endif

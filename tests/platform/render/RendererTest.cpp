@@ -285,6 +285,35 @@ TEST_F(RendererTest, TheOverlayShowsTargetsAndPicturesUprightAndClipped) {
     EXPECT_THAT(screen.At(80, 45).ToColor(), LooksLike(colors::Blue)) << "the photographed model is in the scene";
 }
 
+TEST_F(RendererTest, GradingLooksTheSameWhetherShadersOrAPassOverTheScreenDoIt) {
+    Place(Square(3), Unlit(Color(0.8f, 0.3f, 0.2f)), {0, 0, 6});
+    Place(Square(100), Unlit(Color(0.2f, 0.4f, 0.6f)), {0, 0, 30});
+    Place(Square(2),
+          MakeMaterial(
+              {.color = colors::White.WithAlpha(0.5f), .shading = Shading::Unlit, .blend = Blend::Alpha, .fog = 0}),
+          {-1, 0, 5});
+    PostProfile& profile = Spawn<PostProcessVolume>().profile;
+    profile = {.exposure = 1.2f, .contrast = 1.3f, .saturation = 0.4f, .tint = Color(1, 0.9f, 0.8f), .vignette = 0.6f};
+
+    quality.level = 1;  // each shader grades
+    const Bitmap inShaders = Draw();
+    quality.level = 2;  // the pass that smooths edges grades
+    const Bitmap afterwards = Draw();
+    profile.bloom = 0.001f;  // the pass that softens grades
+    const Bitmap softened = Draw();
+    profile = {};
+    const Bitmap ungraded = Draw();
+
+    // Inside the shapes, a corner of the screen and the glass over both squares.
+    for (const glm::ivec2 pixel : {glm::ivec2(80, 60), glm::ivec2(4, 4), glm::ivec2(70, 60), glm::ivec2(100, 30)}) {
+        SCOPED_TRACE(fmt::format("pixel {} {}", pixel.x, pixel.y));
+        EXPECT_THAT(afterwards.At(pixel.x, pixel.y).ToColor(), LooksLike(inShaders.At(pixel.x, pixel.y).ToColor()));
+        EXPECT_THAT(softened.At(pixel.x, pixel.y).ToColor(), LooksLike(inShaders.At(pixel.x, pixel.y).ToColor()));
+        EXPECT_THAT(ungraded.At(pixel.x, pixel.y).ToColor(),
+                    testing::Not(LooksLike(inShaders.At(pixel.x, pixel.y).ToColor())));
+    }
+}
+
 TEST_F(RendererTest, EverySettingChangesThePictureAndNoneWrecksIt) {
     Bitmap speckles(64, 64);
     Random random;

@@ -1,9 +1,12 @@
 #include "platform/render/gl/Pipeline.h"
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include "platform/render/DebugDraw.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Stage.h"
+#include "platform/render/gl/ShotConstants.h"
 
 namespace kd {
 
@@ -41,6 +44,13 @@ std::vector<const Texture*> TexturesOf(const DrawQueue& queue) {
     for (const DrawItem& item : queue.Solid()) textures.push_back(item.material->texture.get());
     for (const DrawItem& item : queue.Translucent()) textures.push_back(item.material->texture.get());
     return textures;
+}
+
+/// Readies a pass over the screen that grades what it writes.
+const Program& UseGraded(Gpu& gpu, std::string_view shader, const PostProfile& grade) {
+    const Program& program = gpu.Use(shader, GradingFeature(grade));
+    glUniformMatrix4fv(program.grading, 1, GL_FALSE, glm::value_ptr(Grading(grade)));
+    return program;
 }
 
 void AddDebugLines(DrawQueue& queue) {
@@ -130,13 +140,15 @@ void Pipeline::DrawCameras(const Surface& screen) {
     const Surface scene = direct ? screen : Framebuffer::Fit(scene_, size, Kind::ColorAndDepth).AsSurface();
     const Surface first = multisample ? Framebuffer::Fit(multisampled_, size, Kind::Multisampled).AsSurface() : scene;
 
-    for (const Camera* camera : cameras) DrawCamera(*camera, first, profile);
+    // A pass over the screen grades the picture once, where each shader would grade every pixel that it covers.
+    const bool gradeAfter = smooth || soften;
+    for (const Camera* camera : cameras) DrawCamera(*camera, first, gradeAfter ? PostProfile() : profile);
     if (multisample) first.CopyTo(scene);
     if (soften) {
-        if (smooth) SmoothEdges(*scene_, Framebuffer::Fit(smoothed_, size, Kind::Color).AsSurface());
+        if (smooth) SmoothEdges(*scene_, Framebuffer::Fit(smoothed_, size, Kind::Color).AsSurface(), {});
         Soften(smooth ? *smoothed_ : *scene_, screen, profile);
     } else if (smooth) {
-        SmoothEdges(*scene_, screen);
+        SmoothEdges(*scene_, screen, profile);
     } else if (!direct) {
         scene.CopyTo(screen);
     }
@@ -157,13 +169,13 @@ void Pipeline::DrawCamera(const Camera& camera, const Surface& surface, const Po
     scenePass_.Draw(shot, queue);
 }
 
-void Pipeline::SmoothEdges(const Framebuffer& scene, const Surface& onto) {
+void Pipeline::SmoothEdges(const Framebuffer& scene, const Surface& onto, const PostProfile& grade) {
     const Vec2 texel = 1.0f / Vec2(scene.AsSurface().size);
     onto.Bind();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     scene.BindTexture();
-    glUniform4f(gpu_.Use("edges", 0).parameters, texel.x, texel.y, 0, 0);
+    glUniform4f(UseGraded(gpu_, "edges", grade).parameters, texel.x, texel.y, grade.vignette, 0);
     gpu_.DrawFullScreen();
 }
 
@@ -187,7 +199,7 @@ void Pipeline::Soften(const Framebuffer& scene, const Surface& screen, const Pos
     screen.Bind();
     scene.BindTexture();
     both.BindTexture(SecondTextureUnit);
-    glUniform4f(gpu_.Use("soften", 0).parameters, profile.bloom, profile.blur, 0, 0);
+    glUniform4f(UseGraded(gpu_, "soften", profile).parameters, profile.bloom, profile.blur, profile.vignette, 0);
     gpu_.DrawFullScreen();
 }
 

@@ -18,7 +18,7 @@ private:
     void Photograph(const Picture& picture, Framebuffer& target);
     void DrawCameras(const Surface& screen);
     void DrawCamera(const Camera& camera, const Surface& surface, const PostProfile& profile);
-    void SmoothEdges(const Framebuffer& scene, const Surface& onto);
+    void SmoothEdges(const Framebuffer& scene, const Surface& onto, const PostProfile& grade);
     void Soften(const Framebuffer& scene, const Surface& screen, const PostProfile& profile);
     void DrawOverlay(const Surface& screen, const Overlay& overlay);
 

@@ -66,6 +66,7 @@ Program::Program(std::string_view name, unsigned features) {
     finish = place("uFinish");
     emission = place("uEmission");
     parameters = place("uParameters");
+    grading = place("uScreenGrading");
 
     Use();
     glUniform1i(place("uSecondTexture"), SecondTextureUnit);

@@ -39,7 +39,7 @@ public:
     void Use() const { glUseProgram(name_); }
 
     // The places of the uniforms; -1, which GL ignores, for those that it does not have.
-    GLint pose, normalPose, bones, color, uvTransform, finish, emission, parameters;
+    GLint pose, normalPose, bones, color, uvTransform, finish, emission, parameters, grading;
 
 private:
     GLuint name_ = glCreateProgram();

@@ -30,10 +30,6 @@ Bitmap PaintClouds() {
     return bitmap;
 }
 
-unsigned GradingFeature(const Shot& shot) {
-    return shot.profile == PostProfile() ? 0u : feature::Graded;
-}
-
 unsigned ShadowFeatures(const SunShadows& shadows, const DrawItem& item) {
     unsigned features = 0;
     if (shadows.Moving().Covers(item.box)) features |= feature::MovingShadows;
@@ -51,7 +47,7 @@ bool IsLitByLamps(const DrawQueue& queue, const DrawItem& item) {
 /// The least shader that draws the item.
 unsigned Features(const Shot& shot, const DrawQueue& queue, const DrawItem& item) {
     const Material& look = *item.material;
-    unsigned features = GradingFeature(shot);
+    unsigned features = GradingFeature(shot.profile);
     if (look.texture) features |= feature::Textured;
     if (look.blend == Blend::Cutout) features |= feature::Cutout;
     if (look.blend == Blend::Alpha || look.blend == Blend::Additive) features |= feature::Translucent;
@@ -132,7 +128,7 @@ void ScenePass::DrawItems(const Shot& shot, const DrawQueue& queue, std::span<co
 void ScenePass::DrawSky(const Shot& shot) {
     static const TexturePtr clouds = Texture::Lazy(PaintClouds, {.mipmaps = false});
     const bool cloudy = shot.environment.sky.cloudCover > 0;
-    gpu_.Use("sky", GradingFeature(shot) | (cloudy ? feature::Clouds : 0u));
+    gpu_.Use("sky", GradingFeature(shot.profile) | (cloudy ? feature::Clouds : 0u));
     if (cloudy) gpu_.Bind(*clouds);
     glEnable(GL_DEPTH_TEST);
     gpu_.DrawFullScreen();

@@ -8,8 +8,16 @@ namespace {
 
 constexpr float CloudDrift = 0.0015f;  // widths of the cloud texture a second
 
-/// Exposure, tint, saturation and contrast are all linear, so one matrix does them at the end of every shader
-/// and no pass over the screen is needed.
+/// Into 0..1, and lifted towards the sun by `lift` metres.
+Mat4 WorldToTexture(const ShadowMap& map, float lift) {
+    if (!map.inUse) return Mat4(1);
+    return PoseMatrix({0.5f, 0.5f, 0.5f - lift / (2 * map.heightRange)}, NoRotation, Vec3(0.5f)) * map.worldToClip;
+}
+
+}  // namespace
+
+/// Exposure, tint, saturation and contrast are all linear, so one matrix does them at the end of every shader, and
+/// blending what it has graded gives what grading the blend would. A frame with a pass over the screen grades there.
 Mat4 Grading(const PostProfile& profile) {
     const Vec3 luma(0.299f, 0.587f, 0.114f);
     const Mat3 saturate = Mat3(profile.saturation) + glm::outerProduct(Vec3(1 - profile.saturation), luma);
@@ -19,13 +27,9 @@ Mat4 Grading(const PostProfile& profile) {
     return grading;
 }
 
-/// Into 0..1, and lifted towards the sun by `lift` metres.
-Mat4 WorldToTexture(const ShadowMap& map, float lift) {
-    if (!map.inUse) return Mat4(1);
-    return PoseMatrix({0.5f, 0.5f, 0.5f - lift / (2 * map.heightRange)}, NoRotation, Vec3(0.5f)) * map.worldToClip;
+unsigned GradingFeature(const PostProfile& profile) {
+    return profile == PostProfile() ? 0u : feature::Graded;
 }
-
-}  // namespace
 
 ShotConstants::ShotConstants(const Shot& shot, const DrawQueue& queue, float mipBias) {
     const auto& [sky, sun, ambient, fog] = shot.environment;

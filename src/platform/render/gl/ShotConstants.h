@@ -4,6 +4,11 @@
 
 namespace kd {
 
+/// Exposure, tint, saturation and contrast in one matrix, for colours multiplied by their alpha.
+Mat4 Grading(const PostProfile& profile);
+/// The shader feature that applies a profile's grading: none for a profile that changes nothing.
+unsigned GradingFeature(const PostProfile& profile);
+
 /// What the shaders know about a shot: the block `Shot` of common.glsl, which explains each member.
 struct ShotConstants {
     static constexpr std::size_t MaxLamps = 4;
