@@ -2,13 +2,36 @@
 
 namespace kd {
 
+namespace {
+
+const std::optional<Vec2>& WhitePoint(const TexturePtr& texture) {
+    static const std::optional<Vec2> none;
+    return texture ? texture->Options().whitePoint : none;
+}
+
+}  // namespace
+
 std::uint32_t Overlay::Append(const TexturePtr& texture, std::span<const OverlayVertex> vertices, int indexCount) {
-    if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip_) {
-        batches_.push_back({texture, clip_, int(indices_.size())});
+    TexturePtr drawnWith = texture;
+    if (!batches_.empty() && batches_.back().clip == clip_) {
+        Batch& last = batches_.back();
+        if (!texture && WhitePoint(last.texture)) {
+            drawnWith = last.texture;
+        } else if (!last.texture && WhitePoint(texture)) {
+            for (std::size_t i = batchFirstVertex_; i < vertices_.size(); ++i) vertices_[i].uv = *WhitePoint(texture);
+            last.texture = texture;
+        }
+    }
+    if (batches_.empty() || batches_.back().texture != drawnWith || batches_.back().clip != clip_) {
+        batches_.push_back({drawnWith, clip_, int(indices_.size())});
+        batchFirstVertex_ = vertices_.size();
     }
     batches_.back().indexCount += indexCount;
     const auto first = std::uint32_t(vertices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    if (!texture && drawnWith) {
+        for (std::size_t i = first; i < vertices_.size(); ++i) vertices_[i].uv = *WhitePoint(drawnWith);
+    }
     return first;
 }
 
@@ -38,6 +61,7 @@ void Overlay::Clear() {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
+    batchFirstVertex_ = 0;
     clip_.reset();
 }
 

@@ -16,7 +16,8 @@ struct OverlayVertex {
 
 /// The flat triangles that are drawn over the cameras' picture, in the order in which they are added, either side up.
 /// Each is its vertex colour times its texture, blended by alpha; glyphs are white pixels with alpha. A null texture
-/// is plain white, and the cheapest to fill. Neighbours with the same texture and clip are drawn in one call.
+/// is plain white, and the cheapest to fill. Neighbours with the same texture and clip are drawn in one call, and so
+/// are plain ones next to a texture with a white point, which they are drawn with: a call costs more than a texel.
 class Overlay {
 public:
     struct Batch {
@@ -49,6 +50,7 @@ private:
     std::vector<OverlayVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Batch> batches_;
+    std::size_t batchFirstVertex_ = 0;  // of the last batch
     std::optional<Rect> clip_;
 };
 

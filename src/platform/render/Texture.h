@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/core/Ref.h"
 #include "platform/render/Bitmap.h"
@@ -18,6 +19,9 @@ struct TextureOptions {
     bool mipmaps = true;
     /// Whether the player's texture resolution setting may shrink it.
     bool reducible = true;
+    /// A point where the texture is opaque white, if it has one: the interface's plain shapes can then be drawn with
+    /// it, in the same call as what uses the rest of it.
+    std::optional<Vec2> whitePoint;
 };
 
 /// For glyph atlases, video and pictures that are shown at about their own size.

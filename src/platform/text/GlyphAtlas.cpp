@@ -10,6 +10,18 @@ namespace {
 constexpr int PageSize = 1024;
 /// Clear pixels round each glyph, for its edge to fade into.
 constexpr int Border = 1;
+/// The white square in the corner of each page, in which plain shapes find their white point.
+constexpr int WhiteSize = 4;
+constexpr TextureOptions PageOptions{
+    .repeat = false, .mipmaps = false, .reducible = false, .whitePoint = Vec2(WhiteSize / 2.0f / float(PageSize))};
+
+TexturePtr NewPage() {
+    Bitmap pixels(PageSize, PageSize, colors::White.WithAlpha(0));
+    for (int y = 0; y < WhiteSize; ++y) {
+        for (int x = 0; x < WhiteSize; ++x) pixels.At(x, y) = colors::White;
+    }
+    return Texture::FromBitmap(std::move(pixels), PageOptions);
+}
 
 }  // namespace
 
@@ -26,9 +38,9 @@ GlyphAtlas::Glyph GlyphAtlas::Pack(const Font& font, char32_t character, int pix
     const glm::ivec2 size(image.width + 2 * Border, image.height + 2 * Border);
     if (cursor_.x + size.x > PageSize) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
     if (!page_ || cursor_.y + size.y > PageSize) {
-        page_ = Texture::FromBitmap(Bitmap(PageSize, PageSize, colors::White.WithAlpha(0)), FlatTexture);
-        cursor_ = {0, 0};
-        shelfHeight_ = 0;
+        page_ = NewPage();
+        cursor_ = {WhiteSize, 0};
+        shelfHeight_ = WhiteSize;
     }
     Bitmap& pixels = page_->Edit();
     for (int y = 0; y < image.height; ++y) {

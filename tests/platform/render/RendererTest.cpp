@@ -285,6 +285,37 @@ TEST_F(RendererTest, TheOverlayShowsTargetsAndPicturesUprightAndClipped) {
     EXPECT_THAT(screen.At(80, 45).ToColor(), LooksLike(colors::Blue)) << "the photographed model is in the scene";
 }
 
+TEST_F(RendererTest, PlainShapesShareTheCallOfATextureWithAWhitePoint) {
+    // Green on the left, with white in the top right corner only.
+    Bitmap pixels(8, 8, colors::Clear);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 4; ++x) pixels.At(x, y) = colors::Green;
+    }
+    pixels.At(6, 1) = colors::White;
+    const TexturePtr page = Texture::FromBitmap(pixels, {.mipmaps = false, .whitePoint = Vec2(6.5f, 1.5f) / 8.0f});
+    const TexturePtr plainTexture = Texture::FromBitmap(pixels, FlatTexture);
+    Overlay* drawn = nullptr;
+    Shared<Renderer>().paintOverlay.Subscribe(*this, [&](Overlay& overlay) {
+        overlay.AddRect(nullptr, {0, 0, 40, 40}, colors::Red);
+        overlay.AddRect(page, {40, 0, 40, 40}, colors::White, {0, 0, 0.5f, 1});
+        overlay.AddRect(nullptr, {80, 0, 40, 40}, colors::Red.WithAlpha(0.5f));
+        overlay.AddRect(plainTexture, {120, 0, 40, 40});
+        overlay.AddRect(nullptr, {0, 60, 40, 40}, colors::Blue);
+        drawn = &overlay;
+    });
+
+    const Bitmap screen = Draw();
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_EQ(drawn->Batches().size(), 3u) << "the two first plain shapes join the page, the last one does not";
+    EXPECT_EQ(drawn->Batches()[0].texture, page);
+    EXPECT_EQ(drawn->Batches()[2].texture, nullptr);
+    EXPECT_THAT(screen.At(20, 20).ToColor(), LooksLike(colors::Red));
+    EXPECT_THAT(screen.At(60, 20).ToColor(), LooksLike(colors::Green));
+    EXPECT_THAT(screen.At(100, 20).ToColor(), LooksLike(Color{0.5f, 0, 0}));
+    EXPECT_THAT(screen.At(130, 20).ToColor(), LooksLike(colors::Green));
+    EXPECT_THAT(screen.At(20, 80).ToColor(), LooksLike(colors::Blue));
+}
+
 TEST_F(RendererTest, GradingLooksTheSameWhetherShadersOrAPassOverTheScreenDoIt) {
     Place(Square(3), Unlit(Color(0.8f, 0.3f, 0.2f)), {0, 0, 6});
     Place(Square(100), Unlit(Color(0.2f, 0.4f, 0.6f)), {0, 0, 30});
