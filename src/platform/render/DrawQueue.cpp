@@ -66,8 +66,12 @@ void DrawQueue::AddStreak(Vec3 from, Vec3 to, float width, Color32 color) {
 }
 
 void DrawQueue::Sort() {
+    // Near to far among those that share a shader and a texture: every change between them costs more than the
+    // hidden pixels that a strict near-to-far order would skip.
     std::ranges::sort(solid_, {}, [](const DrawItem& item) {
-        return std::tuple(item.material->order, -item.material->decalLayer, item.distance);
+        const Material& look = *item.material;
+        return std::tuple(look.order, -look.decalLayer, look.blend, item.bones.empty(), look.shading,
+                          look.texture.get(), item.distance);
     });
     // What lies on the ground goes under everything that floats above it, and what ignores depth goes over all.
     std::ranges::stable_sort(translucent_, {}, [](const DrawItem& item) {

@@ -48,7 +48,8 @@ struct Lamp {
 /// What one view can see, gathered from the drawables and sorted for drawing.
 class DrawQueue {
 public:
-    /// Solid things from near to far, so that hidden pixels are skipped; then translucent ones from far to near.
+    /// Solid things by look, and near to far within each, so that hidden pixels are skipped; then translucent ones
+    /// from far to near.
     DrawQueue(const View& view, std::span<Drawable* const> drawables);
 
     const View& Viewpoint() const { return view_; }
