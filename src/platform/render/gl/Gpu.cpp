@@ -14,6 +14,10 @@ constexpr std::size_t MostPainters = 4;
 constexpr float Anisotropy = 4;
 constexpr float PlainMipBias = -0.4f;
 constexpr float SharpMipBias = -1.2f;
+/// A software renderer only starts on the pixels when it is told to flush, and then does them on its other threads
+/// while this one goes on sending. Telling it every so many draw calls keeps both at work: a sixth off the frame.
+/// A real device needs no telling, and a tiled one would pay for it.
+constexpr int SoftwareCallsPerFlush = 24;
 
 /// As in the shaders.
 enum Attribute { PositionAttribute, NormalAttribute, UvAttribute, ColorAttribute, BonesAttribute, WeightsAttribute };
@@ -130,8 +134,8 @@ void Geometry::Upload(const Overlay& overlay) {
 
 Gpu::Gpu() {
     // In software it doubles the cost of a frame, and together with multisampling it hangs.
-    const bool software = Reports(GL_RENDERER, "llvmpipe") || Reports(GL_RENDERER, "softpipe");
-    canFilterAnisotropically_ = !software && Reports(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic");
+    software_ = Reports(GL_RENDERER, "llvmpipe") || Reports(GL_RENDERER, "softpipe");
+    canFilterAnisotropically_ = !software_ && Reports(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic");
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
     // Every shader multiplies by alpha itself, so that one blend serves both covering and adding.
@@ -217,6 +221,7 @@ void Gpu::DrawTriangles(int firstIndex, int indexCount) {
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset);
     ++stats_.drawCalls;
     stats_.triangles += indexCount / 3;
+    Drew();
 }
 
 void Gpu::DrawFullScreen() {
@@ -225,6 +230,14 @@ void Gpu::DrawFullScreen() {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;
     ++stats_.triangles;
+    Drew();
+}
+
+void Gpu::Drew() {
+    if (software_ && ++callsSinceFlush_ == SoftwareCallsPerFlush) {
+        callsSinceFlush_ = 0;
+        glFlush();
+    }
 }
 
 }  // namespace kd

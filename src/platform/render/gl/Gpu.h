@@ -69,12 +69,15 @@ private:
     };
 
     void ApplyFiltering(const TextureOptions& options) const;
+    void Drew();
 
     std::map<std::pair<std::string_view, unsigned>, Program> programs_;
     std::unordered_map<const Mesh*, MeshCopy> meshes_;
     std::unordered_map<const Texture*, TextureCopy> textures_;
     GlVertexArray noVertices_;
     bool canFilterAnisotropically_ = false;
+    bool software_ = false;
+    int callsSinceFlush_ = 0;
     Filtering filtering_;
     float mipBias_ = 0;
     DrawStats stats_;
