@@ -80,6 +80,25 @@ TEST_F(RendererTest, TexturesAreUprightAndUnmirroredAndFollowEdits) {
     EXPECT_THAT(SeenAt(topLeft), LooksLike(colors::Green));
 }
 
+TEST_F(RendererTest, ManyNewTexturesAreAllPaintedAndOneThatCannotBeIsDrawnPlainAndReportedOnce) {
+    std::vector<Color> colors;
+    for (int i = 0; i < 12; ++i) {
+        colors.push_back(Color(float(i % 3) / 2, float(i / 3 % 2), float(i / 6), 1));
+        const MaterialPtr material = Unlit();
+        material->texture = Texture::Lazy([color = colors.back()] { return Bitmap(8, 8, color); });
+        Place(Square(0.5f), material, {float(i % 4) - 1.5f, float(i / 4) - 1, 5});
+    }
+    const MaterialPtr broken = Unlit(colors::Yellow);
+    broken->texture = Texture::Lazy([]() -> Bitmap { throw std::runtime_error("no paint"); });
+    Place(Square(0.5f), broken, {0, 1.5f, 5});
+
+    expectedFaults = 1;
+    EXPECT_THAT(SeenAt({0, 1.5f, 5}), LooksLike(colors::Yellow)) << "plain, in its material's colour";
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_THAT(SeenAt({float(i % 4) - 1.5f, float(i / 4) - 1, 5}), LooksLike(colors[i])) << "texture " << i;
+    }
+}
+
 TEST_F(RendererTest, AFineTextureSeenFromAfarShowsTheMeanOfItsPixels) {
     for (const glm::ivec2 size : {glm::ivec2(64, 64), glm::ivec2(96, 40), glm::ivec2(7, 130)}) {
         SCOPED_TRACE(size.x);

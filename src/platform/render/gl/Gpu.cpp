@@ -1,16 +1,21 @@
 #include "platform/render/gl/Gpu.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <future>
+#include <mutex>
 
 #include <GLES2/gl2ext.h>
+
+#include "platform/scene/Run.h"
 
 namespace kd {
 
 namespace {
 
-constexpr std::size_t MostPainters = 4;
+/// All but one of the eight cores of a phone: the thread that sends what they paint needs little of its own.
+constexpr std::size_t MostPainters = 7;
 constexpr float Anisotropy = 4;
 constexpr float PlainMipBias = -0.4f;
 constexpr float SharpMipBias = -1.2f;
@@ -84,26 +89,58 @@ void Halve(const std::vector<Color32>& from, glm::ivec2 size, std::vector<Color3
     }
 }
 
-/// The mip levels are made here rather than by GL, for which a software renderer compiles a shader for every kind of
-/// texture that it meets: most of the first race's load.
-void UploadPixels(const Texture& texture) {
+const Bitmap& PixelsOf(const Texture& texture) {
     static const Bitmap blank(1, 1);
-    const Bitmap& bitmap = texture.Pixels().pixels.empty() ? blank : texture.Pixels();
-    const auto upload = [](int level, glm::ivec2 size, const std::vector<Color32>& pixels) {
+    return texture.Pixels().pixels.empty() ? blank : texture.Pixels();
+}
+
+/// A single white pixel, which leaves the material its colour.
+void SendPlain() {
+    const Color32 white;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+}
+
+}  // namespace
+
+/// The mip levels are made here rather than by GL, for which a software renderer compiles a shader for every kind of
+/// texture that it meets: most of the first race's load. Those of a new scene are made beside its painting.
+struct Gpu::Levels {
+    /// The first level, where it differs from the texture's own pixels.
+    std::vector<Color32> top;
+    /// From half the size down to one pixel.
+    std::vector<std::vector<Color32>> smaller;
+
+    explicit Levels(const Texture& texture) {
+        if (!texture.Options().mipmaps) return;
+        const Bitmap& bitmap = PixelsOf(texture);
+        if (std::ranges::any_of(bitmap.pixels, [](Color32 pixel) { return pixel.a == 0; })) {
+            top = WithoutDarkRims(bitmap.pixels);
+        }
+        glm::ivec2 size(bitmap.width, bitmap.height);
+        while (size != glm::ivec2(1)) {
+            const glm::ivec2 half = glm::max(size / 2, 1);
+            const std::vector<Color32>& from = smaller.empty() ? (top.empty() ? bitmap.pixels : top) : smaller.back();
+            std::vector<Color32> to(std::size_t(half.x) * half.y);
+            Halve(from, size, to, half);
+            smaller.push_back(std::move(to));
+            size = half;
+        }
+    }
+};
+
+namespace {
+
+void Send(const Texture& texture, const Gpu::Levels& levels) {
+    const Bitmap& bitmap = PixelsOf(texture);
+    glm::ivec2 size(bitmap.width, bitmap.height);
+    const auto send = [&](int level, const std::vector<Color32>& pixels) {
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     };
-    glm::ivec2 size(bitmap.width, bitmap.height);
-    if (!texture.Options().mipmaps) return upload(0, size, bitmap.pixels);
-    const bool hasGaps = std::ranges::any_of(bitmap.pixels, [](Color32 pixel) { return pixel.a == 0; });
-    const std::vector<Color32> filled = hasGaps ? WithoutDarkRims(bitmap.pixels) : std::vector<Color32>();
-    const std::vector<Color32>& top = hasGaps ? filled : bitmap.pixels;
-    upload(0, size, top);
-    std::vector<Color32> level(std::size_t(std::max(size.x / 2, 1)) * std::max(size.y / 2, 1));
-    for (int index = 1; size != glm::ivec2(1); ++index) {
-        const glm::ivec2 half = glm::max(size / 2, 1);
-        Halve(index == 1 ? top : level, size, level, half);
-        size = half;
-        upload(index, size, level);
+    send(0, levels.top.empty() ? bitmap.pixels : levels.top);
+    for (std::size_t index = 0; index < levels.smaller.size(); ++index) {
+        size = glm::max(size / 2, 1);
+        send(int(index) + 1, levels.smaller[index]);
     }
 }
 
@@ -173,28 +210,70 @@ void Gpu::Bind(const Texture& texture) {
         copy.target ? copy.target->BindTexture() : glBindTexture(GL_TEXTURE_2D, 0);
     } else {
         glBindTexture(GL_TEXTURE_2D, copy.name);
-        if (std::exchange(copy.version, texture.Version()) != texture.Version()) {
-            UploadPixels(texture);
-            texture.ReleasePixels();
-        }
+        if (copy.version != texture.Version()) Upload(copy, texture, Levels(texture));
     }
     if (std::exchange(copy.filtering, filtering_) != filtering_) ApplyFiltering(texture.Options());
 }
 
-void Gpu::PaintNew(std::vector<const Texture*> textures) const {
+void Gpu::Upload(TextureCopy& copy, const Texture& texture, const Levels& levels) {
+    Send(texture, levels);
+    copy.version = texture.Version();
+    texture.ReleasePixels();
+}
+
+void Gpu::PaintNew(std::vector<const Texture*> textures) {
     std::ranges::sort(textures);
     textures.erase(std::ranges::unique(textures).begin(), textures.end());
-    std::erase_if(textures, [this](const Texture* texture) { return !texture || Holds(*texture); });
+    std::erase_if(textures,
+                  [this](const Texture* texture) { return !texture || texture->IsTarget() || Holds(*texture); });
+    if (textures.empty()) return;
 
+    // The painters hand each texture over as it is done, and this thread sends it, so that few wait at once.
+    std::vector<std::optional<Levels>> made(textures.size());
+    std::vector<std::exception_ptr> failures(textures.size());
+    std::vector<std::size_t> done;
+    std::mutex mutex;
+    std::condition_variable handedOver;
     std::atomic<std::size_t> next = 0;
     const auto paint = [&] {
-        for (std::size_t i = next++; i < textures.size(); i = next++) textures[i]->Pixels();
+        for (std::size_t i = next++; i < textures.size(); i = next++) {
+            std::optional<Levels> levels;
+            try {
+                textures[i]->Pixels();
+                levels.emplace(*textures[i]);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+            const std::scoped_lock lock(mutex);
+            made[i] = std::move(levels);
+            done.push_back(i);
+            handedOver.notify_one();
+        }
     };
-    std::vector<std::future<void>> others;
-    while (others.size() + 1 < std::min(textures.size(), MostPainters))
-        others.push_back(std::async(std::launch::async, paint));
-    paint();
-    for (auto& other : others) other.get();
+    std::vector<std::future<void>> painters;
+    while (painters.size() < std::min(textures.size(), MostPainters))
+        painters.push_back(std::async(std::launch::async, paint));
+
+    for (std::size_t sent = 0; sent < textures.size(); ++sent) {
+        std::unique_lock lock(mutex);
+        handedOver.wait(lock, [&] { return !done.empty(); });
+        const std::size_t i = done.back();
+        done.pop_back();
+        const std::optional<Levels> levels = std::exchange(made[i], std::nullopt);
+        lock.unlock();
+
+        TextureCopy& copy = CopyOf(textures_, *textures[i]);
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        if (levels) {
+            Upload(copy, *textures[i], *levels);
+        } else {
+            // Plain rather than the whole picture lost, in this frame and every one after it.
+            SendPlain();
+            copy.version = textures[i]->Version();
+            Guarded([&] { std::rethrow_exception(failures[i]); });
+        }
+    }
+    for (auto& painter : painters) painter.get();
 }
 
 void Gpu::ApplyFiltering(const TextureOptions& options) const {

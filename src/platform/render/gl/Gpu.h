@@ -27,6 +27,8 @@ struct Geometry {
 /// The device's copies of shaders, meshes and textures. Each is made when first used, and dropped after its original.
 class Gpu {
 public:
+    struct Levels;
+
     Gpu();
 
     void BeginFrame(const GraphicsQuality& quality);
@@ -37,8 +39,9 @@ public:
     const Program& Use(std::string_view shader, unsigned features);
     void Bind(const Mesh& mesh);
     void Bind(const Texture& texture);
-    /// Paints those that the device does not have yet side by side, which is most of a new scene's first frame.
-    void PaintNew(std::vector<const Texture*> textures) const;
+    /// Paints those that the device does not have yet side by side, which is most of a new scene's first frame, and
+    /// sends them as they are done.
+    void PaintNew(std::vector<const Texture*> textures);
     bool Holds(const Texture& texture) const { return textures_.contains(&texture); }
     Framebuffer& TargetOf(const Texture& texture);
 
@@ -68,6 +71,7 @@ private:
         std::optional<Filtering> filtering;
     };
 
+    void Upload(TextureCopy& copy, const Texture& texture, const Levels& levels);
     void ApplyFiltering(const TextureOptions& options) const;
     void Drew();
 
