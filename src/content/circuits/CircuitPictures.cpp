@@ -45,8 +45,8 @@ struct Gallery {
     Gallery() {
         for (const TrackNames track : ValuesOf<TrackNames>()) {
             const CircuitPtr circuit = Shared<CircuitCatalogue>()[track];
-            pictures.push_back(Texture::Lazy([=] { return ReadPicture(track); }, IconTexture));
-            outlines.push_back(Texture::Lazy([=] { return PaintOutline(*circuit); }, IconTexture));
+            pictures.push_back(Texture::Lazy([=] { return ReadPicture(track); }, AlbumTexture));
+            outlines.push_back(Texture::Lazy([=] { return PaintOutline(*circuit); }, AlbumTexture));
         }
     }
 };

@@ -14,7 +14,7 @@ Sprite FlagOf(const Country& country) {
         if (!picture) throw DataError(file + " is not a picture");
         return std::move(*picture);
     };
-    return Texture::Lazy(load, IconTexture);
+    return Texture::Lazy(load, AlbumTexture);
 }
 
 }  // namespace

@@ -22,12 +22,17 @@ struct TextureOptions {
     /// A point where the texture is opaque white, if it has one: the interface's plain shapes can then be drawn with
     /// it, in the same call as what uses the rest of it.
     std::optional<Vec2> whitePoint;
+    /// Whether the device keeps a lazy texture while it is not drawn. One of many pictures that show a few at a time,
+    /// such as flags, is let go of after a while out of sight, and painted again when it is next drawn.
+    bool resident = true;
 };
 
 /// For glyph atlases, video and pictures that are shown at about their own size.
 inline constexpr TextureOptions FlatTexture{.repeat = false, .mipmaps = false, .reducible = false};
 /// For pictures of the interface that may be shown much smaller than they are.
 inline constexpr TextureOptions IconTexture{.repeat = false, .mipmaps = true, .reducible = false};
+/// For one of a large set of such pictures.
+inline constexpr TextureOptions AlbumTexture{.repeat = false, .mipmaps = true, .reducible = false, .resident = false};
 
 /// A picture to draw with. It costs nothing on the graphics device until it is first drawn.
 class Texture final : public Tracked {
@@ -49,6 +54,8 @@ public:
 
     /// Lets go of a lazy texture's pixels, once the device has them; it can paint them again.
     void ReleasePixels() const;
+    /// Whether the device can let go of its copy, to be made again from the painter.
+    bool IsRepaintable() const { return paint_ && !options_.resident; }
 
     const TextureOptions& Options() const { return options_; }
     bool IsTarget() const { return targetSize_.x > 0; }

@@ -99,6 +99,41 @@ TEST_F(RendererTest, ManyNewTexturesAreAllPaintedAndOneThatCannotBeIsDrawnPlainA
     }
 }
 
+TEST_F(RendererTest, APictureOutOfSightLeavesTheDeviceUnlessResidentAndComesBackWhenDrawn) {
+    struct Case {
+        TextureOptions options;
+        int paintsAfterAWhileOutOfSight;
+    };
+    for (const auto& [options, paints] : {Case{AlbumTexture, 2}, Case{IconTexture, 1}}) {
+        int painted = 0;
+        const MaterialPtr material = Unlit();
+        material->texture = Texture::Lazy(
+            [&] {
+                ++painted;
+                return Bitmap(4, 4, colors::Red);
+            },
+            options);
+        MeshRenderer& square = Place(Square(4), material, {0, 0, 5});
+        EXPECT_THAT(SeenAt({0, 0, 5}), LooksLike(colors::Red));
+
+        square.Object().SetActive(false);
+        RunFor(3);
+        Draw();
+        square.Object().SetActive(true);
+        EXPECT_THAT(SeenAt({0, 0, 5}), LooksLike(colors::Red));
+        EXPECT_EQ(painted, 1) << "a short while out of sight keeps it";
+
+        square.Object().SetActive(false);
+        RunFor(30);
+        Draw();
+        square.Object().SetActive(true);
+        EXPECT_THAT(SeenAt({0, 0, 5}), LooksLike(colors::Red));
+        EXPECT_EQ(painted, paints);
+        square.Object().Destroy();
+        Frames();
+    }
+}
+
 TEST_F(RendererTest, AFineTextureSeenFromAfarShowsTheMeanOfItsPixels) {
     for (const glm::ivec2 size : {glm::ivec2(64, 64), glm::ivec2(96, 40), glm::ivec2(7, 130)}) {
         SCOPED_TRACE(size.x);

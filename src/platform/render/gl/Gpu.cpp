@@ -23,6 +23,9 @@ constexpr float SharpMipBias = -1.2f;
 /// while this one goes on sending. Telling it every so many draw calls keeps both at work: a sixth off the frame.
 /// A real device needs no telling, and a tiled one would pay for it.
 constexpr int SoftwareCallsPerFlush = 24;
+/// How long a texture that is not resident stays on the device out of sight. Long enough that a picture which is
+/// drawn in most frames, but not all, is not painted again and again; painting one again takes a millisecond or two.
+constexpr double NonResidentSeconds = 10;
 
 /// As in the shaders.
 enum Attribute { PositionAttribute, NormalAttribute, UvAttribute, ColorAttribute, BonesAttribute, WeightsAttribute };
@@ -182,7 +185,12 @@ Gpu::Gpu() {
 void Gpu::BeginFrame(const GraphicsQuality& quality) {
     const auto isOrphan = [](const auto& entry) { return entry.second.original.expired(); };
     std::erase_if(meshes_, isOrphan);
-    std::erase_if(textures_, isOrphan);
+    const double now = Time::RealNow();
+    std::erase_if(textures_, [&](const auto& entry) {
+        const auto& [texture, copy] = entry;
+        if (copy.original.expired()) return true;
+        return texture->IsRepaintable() && now - copy.lastDrawn > NonResidentSeconds;
+    });
     stats_ = {};
     filtering_ = {.mipLimit = Clamp(quality.textureMipLimit, 0, 2),
                   .blendLevels = quality.Level().blendMipLevels,
@@ -206,6 +214,7 @@ void Gpu::Bind(const Mesh& mesh) {
 
 void Gpu::Bind(const Texture& texture) {
     TextureCopy& copy = CopyOf(textures_, texture);
+    copy.lastDrawn = Time::RealNow();
     if (texture.IsTarget()) {
         copy.target ? copy.target->BindTexture() : glBindTexture(GL_TEXTURE_2D, 0);
     } else {
@@ -218,6 +227,7 @@ void Gpu::Bind(const Texture& texture) {
 void Gpu::Upload(TextureCopy& copy, const Texture& texture, const Levels& levels) {
     Send(texture, levels);
     copy.version = texture.Version();
+    copy.lastDrawn = Time::RealNow();
     texture.ReleasePixels();
 }
 

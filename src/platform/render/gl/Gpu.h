@@ -24,7 +24,8 @@ struct Geometry {
     void Upload(const Overlay& overlay);
 };
 
-/// The device's copies of shaders, meshes and textures. Each is made when first used, and dropped after its original.
+/// The device's copies of shaders, meshes and textures. Each is made when first used, and dropped after its original;
+/// that of a texture that is not resident also when it has not been drawn for a while.
 class Gpu {
 public:
     struct Levels;
@@ -69,6 +70,7 @@ private:
         GlTexture name;
         std::unique_ptr<Framebuffer> target;
         std::optional<Filtering> filtering;
+        double lastDrawn = 0;  // Time::RealNow()
     };
 
     void Upload(TextureCopy& copy, const Texture& texture, const Levels& levels);
