@@ -1,5 +1,6 @@
 #include "platform/render/Mesh.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace kd {
@@ -17,6 +18,7 @@ MeshPtr Mesh::Lazy(std::function<MeshData()> build) {
 }
 
 const MeshData& Mesh::Data() const {
+    if (released_) throw std::logic_error("the triangles of this mesh are on the graphics device only");
     if (build_) data_ = std::exchange(build_, nullptr)();
     return data_;
 }
@@ -26,6 +28,14 @@ const Bounds& Mesh::Box() const {
         for (const Vertex& vertex : Data().vertices) box_.Include(vertex.position);
     }
     return box_;
+}
+
+void Mesh::ReleaseData() const {
+    if (!deviceOnly_ || released_) return;
+    Box();
+    indexCount_ = int(Data().indices.size());
+    data_ = {};
+    released_ = true;
 }
 
 MeshData& Mesh::Edit() {

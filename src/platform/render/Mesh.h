@@ -25,12 +25,22 @@ public:
     MeshData& Edit();
     /// Changes with every Edit.
     int Version() const { return version_; }
+    int IndexCount() const { return released_ ? indexCount_ : int(Data().indices.size()); }
+
+    /// For a mesh that is only drawn once it is made: the device's copy is then the only one. Its box and number of
+    /// indices stay; reading or editing its triangles afterwards is a fault.
+    void KeepOnDeviceOnly() { deviceOnly_ = true; }
+    /// Lets go of the triangles of such a mesh, once the device has them.
+    void ReleaseData() const;
 
 private:
     mutable MeshData data_;
     mutable std::function<MeshData()> build_;
     mutable Bounds box_;
     int version_ = 0;
+    mutable int indexCount_ = 0;
+    bool deviceOnly_ = false;
+    mutable bool released_ = false;
 };
 
 }  // namespace kd

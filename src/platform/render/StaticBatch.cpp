@@ -51,6 +51,7 @@ private:
         if (isNew) {
             const Vec2 center = (Vec2(cell) + 0.5f) * cellSize_;
             chunks_.push_back({Mesh::FromData({}), piece.material, center, from, to, piece.castShadows});
+            chunks_.back().mesh->KeepOnDeviceOnly();
         }
         return chunks_[entry->second].mesh->Edit();
     }

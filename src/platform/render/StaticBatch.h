@@ -18,7 +18,8 @@ struct StaticPiece {
 
 /// Scenery that never moves. When first drawn, its pieces are merged by material into the cells of a grid, which are
 /// culled and given their detail level one by one. A piece larger than a cell, such as a whole road, is cut up.
-/// Pieces merge only if their distances are the same too, so keep to a few.
+/// Pieces merge only if their distances are the same too, so keep to a few. The merged triangles are kept on the
+/// graphics device only.
 class StaticBatch final : public Drawable {
 public:
     float cellSize = 96;  // metres

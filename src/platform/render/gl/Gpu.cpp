@@ -208,6 +208,7 @@ void Gpu::Bind(const Mesh& mesh) {
     MeshCopy& copy = CopyOf(meshes_, mesh);
     if (std::exchange(copy.version, mesh.Version()) != mesh.Version()) {
         copy.geometry.Upload(mesh.Data(), GL_STATIC_DRAW);
+        mesh.ReleaseData();
     }
     glBindVertexArray(copy.geometry.layout);
 }

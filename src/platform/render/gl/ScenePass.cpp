@@ -157,7 +157,7 @@ void DrawMesh(Gpu& gpu, const Program& program, const DrawItem& item, const Mat4
         glUniform4fv(program.bones, GLsizei(rows.size()), glm::value_ptr(rows.front()));
     }
     gpu.Bind(*item.mesh);
-    gpu.DrawTriangles(0, int(item.mesh->Data().indices.size()));
+    gpu.DrawTriangles(0, item.mesh->IndexCount());
 }
 
 }  // namespace kd
