@@ -44,7 +44,8 @@ Material LookOf(Surface surface, const CircuitPlan& plan) {
                     .shading = Shading::Unlit};
         case Surface::Crowd: return {.texture = textures.crowd, .shading = Shading::Unlit, .blend = Blend::Cutout};
         case Surface::Foliage:
-            return {.texture = Texture::FromBitmap(PaintFoliage(plan.theme.plants), {.repeat = false}),
+            return {.texture =
+                        Texture::Lazy([plants = plan.theme.plants] { return PaintFoliage(plants); }, {.repeat = false}),
                     .blend = Blend::Cutout,
                     .doubleSided = true,
                     .receiveShadows = false};
