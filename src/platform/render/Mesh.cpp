@@ -4,10 +4,21 @@
 #include <utility>
 
 namespace kd {
+namespace {
+
+/// Without the room that the vectors grew for while the mesh was built: a mesh lasts, often for the whole run.
+MeshData Trimmed(MeshData data) {
+    data.vertices.shrink_to_fit();
+    data.indices.shrink_to_fit();
+    data.skin.shrink_to_fit();
+    return data;
+}
+
+}  // namespace
 
 MeshPtr Mesh::FromData(MeshData data) {
     auto mesh = std::make_shared<Mesh>();
-    mesh->data_ = std::move(data);
+    mesh->data_ = Trimmed(std::move(data));
     return mesh;
 }
 
@@ -19,7 +30,7 @@ MeshPtr Mesh::Lazy(std::function<MeshData()> build) {
 
 const MeshData& Mesh::Data() const {
     if (released_) throw std::logic_error("the triangles of this mesh are on the graphics device only");
-    if (build_) data_ = std::exchange(build_, nullptr)();
+    if (build_) data_ = Trimmed(std::exchange(build_, nullptr)());
     return data_;
 }
 
