@@ -115,7 +115,9 @@ void StaticBatch::Submit(DrawQueue& queue) {
     if (view.pass == Pass::MovingShadows) return;
 
     Merger merger(chunks_, cellSize);
-    for (const StaticPiece& piece : std::exchange(pending_, {})) merger.Merge(piece);
+    // Each piece goes as soon as it is merged, so that a whole circuit's pieces and chunks are not all in memory at
+    // once.
+    for (StaticPiece& piece : std::exchange(pending_, {})) merger.Merge(std::exchange(piece, {}));
 
     const Vec2 eye(view.eye.position.x, view.eye.position.z);
     for (const Chunk& chunk : chunks_) {
