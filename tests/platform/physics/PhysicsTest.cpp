@@ -110,6 +110,64 @@ TEST_F(PhysicsTest, TriggersReportInTheOrderOfEnablingWithExitsFirst) {
     EXPECT_FLOAT_EQ(ball.velocity.z, 10);
 }
 
+TEST_F(PhysicsTest, ATriggerMeetsABodyOnlyWhereTheirRoundedShapesTouch) {
+    // Boxes are rounded by 4 cm. Each trigger's bounds reach the body's.
+    enum Kind { Cube, Zone, Slab, Sphere, Pill };
+    struct Case {
+        const char* name;
+        bool onCube;  // a cube turned 45 degrees about y, rather than the ball
+        Kind kind;
+        Vec3 position, angles;
+        bool touches;
+    };
+    const Case cases[] = {
+        {"corner apart", false, Cube, Vec3(0.85f), Vec3(0), false},
+        {"edge on", false, Cube, {0.8f, 0.8f, 0}, Vec3(0), true},
+        {"slab apart", false, Slab, {0.6f, 0.6f, 0}, {0, 0, 45}, false},
+        {"slab on", false, Slab, {0.35f, 0.35f, 0}, {0, 0, 45}, true},
+        {"around", false, Zone, {1, 0, 0}, Vec3(0), true},
+        {"ball apart", false, Sphere, {0, 0, 0.85f}, Vec3(0), false},
+        {"ball on", false, Sphere, {0, 0, 0.75f}, Vec3(0), true},
+        {"pill apart", false, Pill, {0.75f, 0, 0}, Vec3(0), false},
+        {"pill on", false, Pill, {0.65f, 0.9f, 0}, Vec3(0), true},
+        // Sharp edges would cross; the rounded ones are 2 cm apart, on no face's axis.
+        {"edges apart", true, Cube, {0, 0, 1.4f}, {45, 0, 0}, false},
+        {"edges on", true, Cube, {0, 0, 1.3f}, {45, 0, 0}, true},
+        {"inside", true, Cube, {0.3f, 0, 0}, Vec3(0), true},
+    };
+    for (const Case& test : cases) {
+        SceneObject& solid = test.onCube ? Instantiate(
+                                               [](SceneObject& object) {
+                                                   object.Add<BoxCollider>();
+                                                   object.Add<Witness>();
+                                                   object.Add<RigidBody>().useGravity = false;
+                                               },
+                                               Vec3(0), Euler(0, 45, 0))
+                                         : Ball(Vec3(0), Vec3(0)).Object();
+        SceneObject& trigger = Instantiate(
+            [&](SceneObject& object) {
+                object.name = test.name;
+                if (test.kind == Cube || test.kind == Zone || test.kind == Slab) {
+                    object.Add<BoxCollider>().size =
+                        test.kind == Slab ? Vec3(0.2f, 3, 2) : Vec3(test.kind == Zone ? 6 : 1);
+                } else if (test.kind == Sphere) {
+                    object.Add<SphereCollider>().radius = 0.3f;
+                } else {
+                    auto& pill = object.Add<CapsuleCollider>();
+                    pill.radius = 0.2f;
+                    pill.height = 2;
+                }
+                object.Get<Collider>().isTrigger = true;
+            },
+            test.position, Euler(test.angles));
+        Frames(3);
+        EXPECT_EQ(solid.Get<Witness>().seen.size(), test.touches ? 1 : 0) << test.name;
+        solid.Destroy();
+        trigger.Destroy();
+        Frames();
+    }
+}
+
 TEST_F(PhysicsTest, ATriggerOnABodyFeelsTheGround) {
     Ground();
     RigidBody& ball = Ball({0, 2, 0}, Vec3(0));
