@@ -186,8 +186,10 @@ void ColliderShape::Raycast(Vec3 origin, Vec3 direction, float length, std::opti
         return;
     }
     btCollisionWorld::ClosestRayResultCallback ray(ToBullet(origin), ToBullet(end));
+    const btCollisionShape* target = geometry.get();
+    if (grid && grid->Suits(inWorld.invXform(ToBullet(origin)), inWorld.invXform(ToBullet(end)))) target = grid.get();
     // Without a transform of its own, the placeholder leaves the normal in the world's axes.
-    btCollisionWorld::rayTestSingle(At(origin), At(end), &PlaceholderObject(), geometry.get(), inWorld, ray);
+    btCollisionWorld::rayTestSingle(At(origin), At(end), &PlaceholderObject(), target, inWorld, ray);
     if (!ray.hasHit() || ray.m_closestHitFraction <= 0) return;
     nearest = RaycastHit{collider, FromBullet(ray.m_hitPointWorld), Normalized(FromBullet(ray.m_hitNormalWorld)),
                          ray.m_closestHitFraction * length};

@@ -248,6 +248,57 @@ TEST_F(PhysicsTest, CastsFindTheNearestSolidOnTheirLayers) {
     EXPECT_EQ(nearby.Raycast({0, 1, 10}, -WorldForward, 9)->collider->Object().name, "ghost");
 }
 
+TEST_F(PhysicsTest, CastsFindTheTriangleUnderThemOnAWideTurnedMesh) {
+    // Hills of 2 m squares, 60 m across, each cut along its diagonal.
+    const auto height = [](float x, float z) { return 3 * std::sin(x / 7) * std::cos(z / 5); };
+    constexpr int Squares = 30;
+    constexpr float Side = 2;
+    SceneObject& hills = Instantiate(
+        [&](SceneObject& object) {
+            auto& mesh = object.Add<MeshCollider>();
+            for (int row = 0; row <= Squares; ++row) {
+                for (int column = 0; column <= Squares; ++column) {
+                    mesh.vertices.push_back({column * Side, height(column * Side, row * Side), row * Side});
+                }
+            }
+            for (std::uint32_t row = 0; row < Squares; ++row) {
+                for (std::uint32_t column = 0; column < Squares; ++column) {
+                    const std::uint32_t corner = row * (Squares + 1) + column, above = corner + Squares + 1;
+                    mesh.indices.insert(mesh.indices.end(), {corner, above, above + 1, corner, above + 1, corner + 1});
+                }
+            }
+            mesh.isStatic = true;
+        },
+        {-20, 1, 5}, Euler(0, 30, 0));
+    // The height of the mesh itself, flat across each triangle.
+    const auto ground = [&](float x, float z) {
+        const float u = x / Side, v = z / Side;
+        const float column = std::floor(u), row = std::floor(v), across = u - column, up = v - row;
+        const auto at = [&](float c, float r) { return height(c * Side, r * Side); };
+        const float corner = at(column, row), diagonal = at(column + 1, row + 1);
+        return up > across ? corner + up * (at(column, row + 1) - corner) + across * (diagonal - at(column, row + 1))
+                           : corner + across * (at(column + 1, row) - corner) + up * (diagonal - at(column + 1, row));
+    };
+    Physics& physics = Shared<Physics>();
+    // Short casts all over it, square edges and corners included, and long slanting ones.
+    const Vec3 slant = Normalized(Vec3(0.3f, -1, 0.2f));
+    std::vector<std::tuple<float, float, float>> casts;
+    for (float x = 0.05f; x < Squares * Side; x += 0.9f) {
+        for (float z = 0.05f; z < Squares * Side; z += 1.3f) casts.emplace_back(x, z, 1.0f);
+    }
+    casts.insert(casts.end(), {{8, 8, 1}, {16, 24, 1}, {4, 7.99f, 40}, {40, 40, 60}});
+    int misses = 0;
+    for (const auto [x, z, reach] : casts) {
+        const Vec3 below = hills.TransformPoint({x, ground(x, z), z});
+        const auto hit = physics.Raycast(below - slant * reach * 0.5f, slant, reach);
+        if (!hit || glm::distance(hit->point, below) > 0.02f) {
+            if (++misses == 1) ADD_FAILURE() << "missed the ground at " << x << " " << z;
+        }
+    }
+    EXPECT_EQ(misses, 0);
+    EXPECT_FALSE(physics.Raycast(hills.TransformPoint({30, 10, 30}), WorldUp, 20));
+}
+
 TEST_F(PhysicsTest, AJointHoldsALimbWithinItsLimits) {
     SceneObject* limb = nullptr;
     SceneObject& trunk = Instantiate([&](SceneObject& object) {
