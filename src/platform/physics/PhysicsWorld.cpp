@@ -154,6 +154,7 @@ void PhysicsWorld::RegisterScenery(ColliderShape& shape) {
     object.setWorldTransform(shape.inWorld);
     object.forceActivationState(ISLAND_SLEEPING);
     shape.ApplyMaterialTo(object);
+    movingScenery_ = true;
     object.setBroadphaseHandle(broadphase_.createProxy(shape.bounds.Mins(), shape.bounds.Maxs(),
                                                        shape.geometry->getShapeType(), &object, 0, 0, &dispatcher_));
 }

@@ -65,6 +65,7 @@ private:
     void FollowMovedShapes();
     void ReportCollisions();
     void ReportOverlaps(const ColliderShape& shape);
+    static bool HoldsScenery(const btDbvtNode* node);
 
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_{&configuration_};
@@ -86,6 +87,10 @@ private:
     std::vector<Joint> joints_;
     std::uint64_t nextId_ = 1;
     bool bodiesStale_ = false;
+    /// The broad phase keeps what has moved lately, the bodies, in its first tree, and moves new scenery to its
+    /// second after a few steps. Until then, a search has both trees to walk; afterwards the first holds nothing for
+    /// it.
+    bool movingScenery_ = false;
 };
 
 template <class Visitor>
@@ -105,7 +110,8 @@ void PhysicsWorld::ForEachSolid(const btDbvtVolume& box, LayerMask layers, Visit
         const auto& object = *static_cast<btCollisionObject*>(static_cast<btDbvtProxy*>(leaf)->m_clientObject);
         if (!btRigidBody::upcast(&object)) offer(*static_cast<const ColliderShape*>(object.getUserPointer()));
     };
-    for (const btDbvt& tree : broadphase_.m_sets) ForEachLeaf(tree.m_root, box, offerScenery);
+    if (movingScenery_) ForEachLeaf(broadphase_.m_sets[0].m_root, box, offerScenery);
+    ForEachLeaf(broadphase_.m_sets[1].m_root, box, offerScenery);
     // The broad phase has the bodies where they were before the step.
     for (const BodyState* body : live_) {
         for (const ColliderShape* solid : body->solids) offer(*solid);

@@ -52,6 +52,7 @@ void PhysicsWorld::Step(Vec3 gravity, float dt) {
         body->WriteToBullet();
     }
     bullet_.stepSimulation(dt, 0);
+    if (movingScenery_) movingScenery_ = HoldsScenery(broadphase_.m_sets[0].m_root);
     for (BodyState* body : live_) {
         if (body->dynamic) {
             PreventTunnelling(*body);
@@ -96,6 +97,12 @@ void PhysicsWorld::FollowMovedShapes() {
             RegisterScenery(*shape);
         }
     }
+}
+
+bool PhysicsWorld::HoldsScenery(const btDbvtNode* node) {
+    if (!node) return false;
+    if (!node->isleaf()) return HoldsScenery(node->childs[0]) || HoldsScenery(node->childs[1]);
+    return !btRigidBody::upcast(static_cast<btCollisionObject*>(static_cast<btDbvtProxy*>(node->data)->m_clientObject));
 }
 
 void PhysicsWorld::ReportCollisions() {
