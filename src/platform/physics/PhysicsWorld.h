@@ -6,6 +6,7 @@
 
 #include "platform/physics/BodyState.h"
 #include "platform/physics/ContactDispatcher.h"
+#include "platform/physics/SceneryIndex.h"
 #include "platform/physics/WheelSolver.h"
 
 namespace kd {
@@ -91,6 +92,7 @@ private:
     /// second after a few steps. Until then, a search has both trees to walk; afterwards the first holds nothing for
     /// it.
     bool movingScenery_ = false;
+    mutable SceneryIndex settled_;
 };
 
 template <class Visitor>
@@ -110,8 +112,12 @@ void PhysicsWorld::ForEachSolid(const btDbvtVolume& box, LayerMask layers, Visit
         const auto& object = *static_cast<btCollisionObject*>(static_cast<btDbvtProxy*>(leaf)->m_clientObject);
         if (!btRigidBody::upcast(&object)) offer(*static_cast<const ColliderShape*>(object.getUserPointer()));
     };
-    if (movingScenery_) ForEachLeaf(broadphase_.m_sets[0].m_root, box, offerScenery);
-    ForEachLeaf(broadphase_.m_sets[1].m_root, box, offerScenery);
+    if (movingScenery_) {
+        for (const btDbvt& tree : broadphase_.m_sets) ForEachLeaf(tree.m_root, box, offerScenery);
+    } else {
+        if (!settled_.Knows()) settled_.Learn(broadphase_.m_sets[1]);
+        settled_.ForEach(box, offer);
+    }
     // The broad phase has the bodies where they were before the step.
     for (const BodyState* body : live_) {
         for (const ColliderShape* solid : body->solids) offer(*solid);

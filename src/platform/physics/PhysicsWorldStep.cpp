@@ -53,6 +53,7 @@ void PhysicsWorld::Step(Vec3 gravity, float dt) {
     }
     bullet_.stepSimulation(dt, 0);
     if (movingScenery_) movingScenery_ = HoldsScenery(broadphase_.m_sets[0].m_root);
+    settled_.Forget();
     for (BodyState* body : live_) {
         if (body->dynamic) {
             PreventTunnelling(*body);

@@ -299,6 +299,41 @@ TEST_F(PhysicsTest, CastsFindTheTriangleUnderThemOnAWideTurnedMesh) {
     EXPECT_FALSE(physics.Raycast(hills.TransformPoint({30, 10, 30}), WorldUp, 20));
 }
 
+TEST_F(PhysicsTest, CastsFindSettledSceneryAllOverTheGroundAndWhereItMoves) {
+    Ground();
+    std::vector<SceneObject*> posts;
+    for (int row = -5; row < 5; ++row) {
+        for (int column = -5; column < 5; ++column) {
+            const Vec3 place(column * 13.0f + 3, 2, row * 17.0f - 4);
+            posts.push_back(&Box(fmt::format("post {} {}", column, row), place, {1 + 0.5f * (row & 1), 1, 1}));
+        }
+    }
+    Box("wall", {0, 2, 90}, {180, 1, 1});
+    Instantiate(
+        [](SceneObject& object) {
+            object.name = "plane";
+            object.Add<PlaneCollider>();
+        },
+        {0, -3, 0});
+    Frames(5);
+    Physics& physics = Shared<Physics>();
+    const auto below = [&](Vec3 place) {
+        const auto hit = physics.Raycast(place + Vec3(0, 8, 0), -WorldUp, 20);
+        return hit ? hit->collider->Object().name : "nothing";
+    };
+    for (const SceneObject* post : posts) EXPECT_EQ(below(post->Position()), post->name);
+    EXPECT_EQ(below({-80, 2, 90}), "wall");
+    EXPECT_EQ(below({6.5f, 2, 0}), "ground");
+    EXPECT_EQ(below({150, 2, 0}), "plane");
+
+    SceneObject& moved = *posts[37];
+    const Vec3 before = moved.Position();
+    moved.SetPosition({-60, 2, 60});
+    Frames(5);
+    EXPECT_EQ(below({-60, 2, 60}), moved.name);
+    EXPECT_EQ(below(before), "ground");
+}
+
 TEST_F(PhysicsTest, AJointHoldsALimbWithinItsLimits) {
     SceneObject* limb = nullptr;
     SceneObject& trunk = Instantiate([&](SceneObject& object) {
