@@ -25,14 +25,18 @@ bool ConvexesOverlap(const btConvexShape& a, const btTransform& poseA, const btC
 /// about `center`, grown by `margin` in every direction.
 struct Core {
     btVector3 center;
-    btMatrix3x3 axes;
+    std::array<btVector3, 3> axes;
     btVector3 half;
     float margin;
 };
 
 std::optional<Core> CoreOf(const ColliderShape& shape) {
     const btCollisionShape& geometry = *shape.geometry;
-    Core core{shape.inWorld.getOrigin(), shape.inWorld.getBasis(), btVector3(0, 0, 0), geometry.getMargin()};
+    const btMatrix3x3& basis = shape.inWorld.getBasis();
+    Core core{shape.inWorld.getOrigin(),
+              {basis.getColumn(0), basis.getColumn(1), basis.getColumn(2)},
+              btVector3(0, 0, 0),
+              geometry.getMargin()};
     if (shape.halfSize) {
         core.half = static_cast<const btBoxShape&>(geometry).getImplicitShapeDimensions();
     } else if (geometry.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
@@ -50,17 +54,16 @@ std::optional<Core> CoreOf(const ColliderShape& shape) {
 float GapAlong(const btVector3& axis, const Core& a, const Core& b) {
     float gap = std::abs(axis.dot(b.center - a.center));
     for (int i = 0; i < 3; ++i) {
-        gap -=
-            a.half[i] * std::abs(axis.dot(a.axes.getColumn(i))) + b.half[i] * std::abs(axis.dot(b.axes.getColumn(i)));
+        gap -= a.half[i] * std::abs(axis.dot(a.axes[i])) + b.half[i] * std::abs(axis.dot(b.axes[i]));
     }
     return gap;
 }
 
 /// Whether `point` is inside the core, by more than `depth` on every axis.
 bool HoldsDeep(const Core& core, const btVector3& point, float depth) {
-    const btVector3 local = (point - core.center) * core.axes;
+    const btVector3 offset = point - core.center;
     for (int i = 0; i < 3; ++i) {
-        if (std::abs(local[i]) > core.half[i] - depth) return false;
+        if (std::abs(offset.dot(core.axes[i])) > core.half[i] - depth) return false;
     }
     return true;
 }
@@ -73,20 +76,21 @@ std::optional<bool> PlainOverlap(const ColliderShape& first, const ColliderShape
     const auto a = CoreOf(first), b = CoreOf(second);
     if (!a || !b) return std::nullopt;
     const float doubt = 0.01f + 0.001f * a->center.distance(b->center);
+    // Most pairs are a bike well inside a zone of the circuit.
+    if (HoldsDeep(*a, b->center, doubt) || HoldsDeep(*b, a->center, doubt)) return true;
     const float reach = a->margin + b->margin + doubt;
     for (int i = 0; i < 3; ++i) {
-        if (GapAlong(a->axes.getColumn(i), *a, *b) > reach || GapAlong(b->axes.getColumn(i), *a, *b) > reach) {
+        if (GapAlong(a->axes[i], *a, *b) > reach || GapAlong(b->axes[i], *a, *b) > reach) {
             return false;
         }
     }
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
-            const btVector3 axis = a->axes.getColumn(i).cross(b->axes.getColumn(j));
+            const btVector3 axis = a->axes[i].cross(b->axes[j]);
             const float length = axis.length();
             if (length > 1e-3f && GapAlong(axis / length, *a, *b) > reach) return false;
         }
     }
-    if (HoldsDeep(*a, b->center, doubt) || HoldsDeep(*b, a->center, doubt)) return true;
     return std::nullopt;
 }
 

@@ -67,11 +67,11 @@ TriangleGrid::TriangleGrid(btBvhTriangleMeshShape& mesh, std::span<const Vec3> v
 }
 
 int TriangleGrid::Column(float x) const {
-    return Clamp(int(std::floor((x - left_) / side_)), 0, columns_ - 1);
+    return Clamp(int(std::floor(Clamp((x - left_) / side_, -1.0f, float(columns_)))), 0, columns_ - 1);
 }
 
 int TriangleGrid::Row(float z) const {
-    return Clamp(int(std::floor((z - back_) / side_)), 0, rows_ - 1);
+    return Clamp(int(std::floor(Clamp((z - back_) / side_, -1.0f, float(rows_)))), 0, rows_ - 1);
 }
 
 int TriangleGrid::Squares(const btVector3& low, const btVector3& high) const {
