@@ -115,7 +115,7 @@ void PhysicsWorld::ForEachSolid(const btDbvtVolume& box, LayerMask layers, Visit
     if (movingScenery_) {
         for (const btDbvt& tree : broadphase_.m_sets) ForEachLeaf(tree.m_root, box, offerScenery);
     } else {
-        if (!settled_.Knows()) settled_.Learn(broadphase_.m_sets[1]);
+        if (!settled_.Knows()) settled_.Learn(broadphase_.m_sets[btDbvtBroadphase::FIXED_SET]);
         settled_.ForEach(box, offer);
     }
     // The broad phase has the bodies where they were before the step.

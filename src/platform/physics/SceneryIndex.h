@@ -11,7 +11,7 @@ struct ColliderShape;
 /// The settled solid scenery, which the broad phase keeps in a tree of its own, by square of ground. A search of the
 /// tree visits scores of its nodes to find the few shapes under a wheel; the squares give those shapes at once, and
 /// in the order in which a walk of the tree would reach them, so that whatever depends on the order stays as it was.
-/// The broad phase reshapes its tree a little at every step, so the order is learnt again after each.
+/// The order is learnt again whenever the broad phase reshapes its tree.
 class SceneryIndex {
 public:
     void Forget() { known_ = false; }
