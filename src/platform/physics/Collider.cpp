@@ -75,7 +75,9 @@ void MeshCollider::BuildShape(ColliderShape& shape, Vec3 scale) const {
     shape.triangles = std::make_unique<btTriangleIndexVertexArray>(
         int(indices.size() / 3), reinterpret_cast<int*>(shape.indices.data()), int(3 * sizeof(std::uint32_t)),
         int(vertices.size()), &shape.vertices[0].x, int(sizeof(Vec3)));
-    shape.geometry = std::make_unique<btBvhTriangleMeshShape>(shape.triangles.get(), true);
+    auto mesh = std::make_unique<btBvhTriangleMeshShape>(shape.triangles.get(), true);
+    shape.grid = std::make_unique<TriangleGrid>(*mesh, shape.vertices, shape.indices);
+    shape.geometry = std::move(mesh);
 }
 
 void PlaneCollider::BuildShape(ColliderShape& shape, Vec3) const {

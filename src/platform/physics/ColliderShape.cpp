@@ -1,6 +1,8 @@
 #include "platform/physics/ColliderShape.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btConcaveShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
@@ -17,6 +19,79 @@ bool ConvexesOverlap(const btConvexShape& a, const btTransform& poseA, const btC
         return result.status == btGjkEpaSolver2::sResults::Penetrating;
     }
     return result.distance <= a.getMargin() + b.getMargin();
+}
+
+/// A convex shape as the distance search sees it: a core box, which may be flat, a segment or a point, in `axes`
+/// about `center`, grown by `margin` in every direction.
+struct Core {
+    btVector3 center;
+    std::array<btVector3, 3> axes;
+    btVector3 half;
+    float margin;
+};
+
+std::optional<Core> CoreOf(const ColliderShape& shape) {
+    const btCollisionShape& geometry = *shape.geometry;
+    const btMatrix3x3& basis = shape.inWorld.getBasis();
+    Core core{shape.inWorld.getOrigin(),
+              {basis.getColumn(0), basis.getColumn(1), basis.getColumn(2)},
+              btVector3(0, 0, 0),
+              geometry.getMargin()};
+    if (shape.halfSize) {
+        core.half = static_cast<const btBoxShape&>(geometry).getImplicitShapeDimensions();
+    } else if (geometry.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+        const auto& capsule = static_cast<const btCapsuleShape&>(geometry);
+        core.half[capsule.getUpAxis()] = capsule.getHalfHeight();
+    } else if (geometry.getShapeType() != SPHERE_SHAPE_PROXYTYPE) {
+        return std::nullopt;
+    }
+    // A box thinner than its margin has a core turned inside out.
+    if (core.half.x() < 0 || core.half.y() < 0 || core.half.z() < 0) return std::nullopt;
+    return core;
+}
+
+/// The gap between the cores' shadows on a unit axis; negative where they overlap.
+float GapAlong(const btVector3& axis, const Core& a, const Core& b) {
+    float gap = std::abs(axis.dot(b.center - a.center));
+    for (int i = 0; i < 3; ++i) {
+        gap -= a.half[i] * std::abs(axis.dot(a.axes[i])) + b.half[i] * std::abs(axis.dot(b.axes[i]));
+    }
+    return gap;
+}
+
+/// Whether `point` is inside the core, by more than `depth` on every axis.
+bool HoldsDeep(const Core& core, const btVector3& point, float depth) {
+    const btVector3 offset = point - core.center;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(offset.dot(core.axes[i])) > core.half[i] - depth) return false;
+    }
+    return true;
+}
+
+/// Answers the overlap test without the iterative distance search where the answer is plain: a separating axis
+/// among the boxes' faces and the crossings of their edges, with room to spare, or the middle of one deep inside the
+/// other. Empty when the shapes are too near touching for anything but the search, which decides within a fraction of
+/// a millimetre, to tell.
+std::optional<bool> PlainOverlap(const ColliderShape& first, const ColliderShape& second) {
+    const auto a = CoreOf(first), b = CoreOf(second);
+    if (!a || !b) return std::nullopt;
+    const float doubt = 0.01f + 0.001f * a->center.distance(b->center);
+    // Most pairs are a bike well inside a zone of the circuit.
+    if (HoldsDeep(*a, b->center, doubt) || HoldsDeep(*b, a->center, doubt)) return true;
+    const float reach = a->margin + b->margin + doubt;
+    for (int i = 0; i < 3; ++i) {
+        if (GapAlong(a->axes[i], *a, *b) > reach || GapAlong(b->axes[i], *a, *b) > reach) {
+            return false;
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const btVector3 axis = a->axes[i].cross(b->axes[j]);
+            const float length = axis.length();
+            if (length > 1e-3f && GapAlong(axis / length, *a, *b) > reach) return false;
+        }
+    }
+    return std::nullopt;
 }
 
 bool OverlapsTriangles(const ColliderShape& convex, const ColliderShape& mesh) {
@@ -99,6 +174,7 @@ void ColliderShape::ApplyMaterialTo(btCollisionObject& object) const {
 bool ColliderShape::Overlaps(const ColliderShape& other) const {
     if (!geometry->isConvex()) return other.geometry->isConvex() && OverlapsTriangles(other, *this);
     if (!other.geometry->isConvex()) return OverlapsTriangles(*this, other);
+    if (const auto plain = PlainOverlap(*this, other)) return *plain;
     return ConvexesOverlap(static_cast<const btConvexShape&>(*geometry), inWorld,
                            static_cast<const btConvexShape&>(*other.geometry), other.inWorld);
 }
@@ -114,8 +190,10 @@ void ColliderShape::Raycast(Vec3 origin, Vec3 direction, float length, std::opti
         return;
     }
     btCollisionWorld::ClosestRayResultCallback ray(ToBullet(origin), ToBullet(end));
+    const btCollisionShape* target = geometry.get();
+    if (grid && grid->Suits(inWorld.invXform(ToBullet(origin)), inWorld.invXform(ToBullet(end)))) target = grid.get();
     // Without a transform of its own, the placeholder leaves the normal in the world's axes.
-    btCollisionWorld::rayTestSingle(At(origin), At(end), &PlaceholderObject(), geometry.get(), inWorld, ray);
+    btCollisionWorld::rayTestSingle(At(origin), At(end), &PlaceholderObject(), target, inWorld, ray);
     if (!ray.hasHit() || ray.m_closestHitFraction <= 0) return;
     nearest = RaycastHit{collider, FromBullet(ray.m_hitPointWorld), Normalized(FromBullet(ray.m_hitNormalWorld)),
                          ray.m_closestHitFraction * length};

@@ -7,6 +7,7 @@
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/TriangleGrid.h"
 
 namespace kd {
 
@@ -27,6 +28,8 @@ struct ColliderShape {
     std::unique_ptr<btCollisionShape> geometry;
     /// Only for a box.
     std::optional<Vec3> halfSize;
+    /// Only for a mesh.
+    std::unique_ptr<TriangleGrid> grid;
 
     btTransform inObject = btTransform::getIdentity();
     btTransform inWorld = btTransform::getIdentity();
@@ -48,6 +51,10 @@ struct ColliderShape {
     /// Replaces `nearest` when this shape is hit before it. `direction` is a unit vector.
     void Raycast(Vec3 origin, Vec3 direction, float length, std::optional<RaycastHit>& nearest) const;
     void SphereCast(Vec3 origin, float radius, Vec3 direction, float length, std::optional<RaycastHit>& nearest) const;
+
+private:
+    /// False when the grid leaves the cast to Bullet.
+    bool RaycastGrid(Vec3 origin, Vec3 end, float length, std::optional<RaycastHit>& nearest) const;
 };
 
 }  // namespace kd

@@ -154,11 +154,14 @@ void PhysicsWorld::RegisterScenery(ColliderShape& shape) {
     object.setWorldTransform(shape.inWorld);
     object.forceActivationState(ISLAND_SLEEPING);
     shape.ApplyMaterialTo(object);
+    movingScenery_ = true;
+    settled_.Forget();
     object.setBroadphaseHandle(broadphase_.createProxy(shape.bounds.Mins(), shape.bounds.Maxs(),
                                                        shape.geometry->getShapeType(), &object, 0, 0, &dispatcher_));
 }
 
 void PhysicsWorld::UnregisterScenery(ColliderShape& shape) {
+    settled_.Forget();
     broadphase_.destroyProxy(shape.scenery->getBroadphaseHandle(), &dispatcher_);
     shape.scenery.reset();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/physics/BodyState.h"
 #include "platform/physics/ContactDispatcher.h"
+#include "platform/physics/SceneryIndex.h"
 #include "platform/physics/WheelSolver.h"
 
 namespace kd {
@@ -65,6 +66,7 @@ private:
     void FollowMovedShapes();
     void ReportCollisions();
     void ReportOverlaps(const ColliderShape& shape);
+    static bool HoldsScenery(const btDbvtNode* node);
 
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_{&configuration_};
@@ -86,6 +88,11 @@ private:
     std::vector<Joint> joints_;
     std::uint64_t nextId_ = 1;
     bool bodiesStale_ = false;
+    /// The broad phase keeps what has moved lately, the bodies, in its first tree, and moves new scenery to its
+    /// second after a few steps. Until then, a search has both trees to walk; afterwards the first holds nothing for
+    /// it.
+    bool movingScenery_ = false;
+    mutable SceneryIndex settled_;
 };
 
 template <class Visitor>
@@ -105,7 +112,12 @@ void PhysicsWorld::ForEachSolid(const btDbvtVolume& box, LayerMask layers, Visit
         const auto& object = *static_cast<btCollisionObject*>(static_cast<btDbvtProxy*>(leaf)->m_clientObject);
         if (!btRigidBody::upcast(&object)) offer(*static_cast<const ColliderShape*>(object.getUserPointer()));
     };
-    for (const btDbvt& tree : broadphase_.m_sets) ForEachLeaf(tree.m_root, box, offerScenery);
+    if (movingScenery_) {
+        for (const btDbvt& tree : broadphase_.m_sets) ForEachLeaf(tree.m_root, box, offerScenery);
+    } else {
+        if (!settled_.Knows()) settled_.Learn(broadphase_.m_sets[btDbvtBroadphase::FIXED_SET]);
+        settled_.ForEach(box, offer);
+    }
     // The broad phase has the bodies where they were before the step.
     for (const BodyState* body : live_) {
         for (const ColliderShape* solid : body->solids) offer(*solid);

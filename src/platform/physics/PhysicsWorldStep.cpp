@@ -51,7 +51,15 @@ void PhysicsWorld::Step(Vec3 gravity, float dt) {
         }
         body->WriteToBullet();
     }
+    const btDbvt& settled = broadphase_.m_sets[btDbvtBroadphase::FIXED_SET];
+    const int reshaping = broadphase_.m_fixedleft;
+    const auto [path, leaves] = std::pair(settled.m_opath, settled.m_leaves);
     bullet_.stepSimulation(dt, 0);
+    if (movingScenery_) movingScenery_ = HoldsScenery(broadphase_.m_sets[btDbvtBroadphase::DYNAMIC_SET].m_root);
+    // The broad phase reshapes its settled tree for a while after scenery arrives in it, then leaves it be.
+    if (reshaping > 0 || broadphase_.m_fixedleft > 0 || settled.m_opath != path || settled.m_leaves != leaves) {
+        settled_.Forget();
+    }
     for (BodyState* body : live_) {
         if (body->dynamic) {
             PreventTunnelling(*body);
@@ -96,6 +104,12 @@ void PhysicsWorld::FollowMovedShapes() {
             RegisterScenery(*shape);
         }
     }
+}
+
+bool PhysicsWorld::HoldsScenery(const btDbvtNode* node) {
+    if (!node) return false;
+    if (!node->isleaf()) return HoldsScenery(node->childs[0]) || HoldsScenery(node->childs[1]);
+    return !btRigidBody::upcast(static_cast<btCollisionObject*>(static_cast<btDbvtProxy*>(node->data)->m_clientObject));
 }
 
 void PhysicsWorld::ReportCollisions() {

@@ -110,6 +110,64 @@ TEST_F(PhysicsTest, TriggersReportInTheOrderOfEnablingWithExitsFirst) {
     EXPECT_FLOAT_EQ(ball.velocity.z, 10);
 }
 
+TEST_F(PhysicsTest, ATriggerMeetsABodyOnlyWhereTheirRoundedShapesTouch) {
+    // Boxes are rounded by 4 cm. Each trigger's bounds reach the body's.
+    enum Kind { Cube, Zone, Slab, Sphere, Pill };
+    struct Case {
+        const char* name;
+        bool onCube;  // a cube turned 45 degrees about y, rather than the ball
+        Kind kind;
+        Vec3 position, angles;
+        bool touches;
+    };
+    const Case cases[] = {
+        {"corner apart", false, Cube, Vec3(0.85f), Vec3(0), false},
+        {"edge on", false, Cube, {0.8f, 0.8f, 0}, Vec3(0), true},
+        {"slab apart", false, Slab, {0.6f, 0.6f, 0}, {0, 0, 45}, false},
+        {"slab on", false, Slab, {0.35f, 0.35f, 0}, {0, 0, 45}, true},
+        {"around", false, Zone, {1, 0, 0}, Vec3(0), true},
+        {"ball apart", false, Sphere, {0, 0, 0.85f}, Vec3(0), false},
+        {"ball on", false, Sphere, {0, 0, 0.75f}, Vec3(0), true},
+        {"pill apart", false, Pill, {0.75f, 0, 0}, Vec3(0), false},
+        {"pill on", false, Pill, {0.65f, 0.9f, 0}, Vec3(0), true},
+        // Sharp edges would cross; the rounded ones are 2 cm apart, on no face's axis.
+        {"edges apart", true, Cube, {0, 0, 1.4f}, {45, 0, 0}, false},
+        {"edges on", true, Cube, {0, 0, 1.3f}, {45, 0, 0}, true},
+        {"inside", true, Cube, {0.3f, 0, 0}, Vec3(0), true},
+    };
+    for (const Case& test : cases) {
+        SceneObject& solid = test.onCube ? Instantiate(
+                                               [](SceneObject& object) {
+                                                   object.Add<BoxCollider>();
+                                                   object.Add<Witness>();
+                                                   object.Add<RigidBody>().useGravity = false;
+                                               },
+                                               Vec3(0), Euler(0, 45, 0))
+                                         : Ball(Vec3(0), Vec3(0)).Object();
+        SceneObject& trigger = Instantiate(
+            [&](SceneObject& object) {
+                object.name = test.name;
+                if (test.kind == Cube || test.kind == Zone || test.kind == Slab) {
+                    object.Add<BoxCollider>().size =
+                        test.kind == Slab ? Vec3(0.2f, 3, 2) : Vec3(test.kind == Zone ? 6 : 1);
+                } else if (test.kind == Sphere) {
+                    object.Add<SphereCollider>().radius = 0.3f;
+                } else {
+                    auto& pill = object.Add<CapsuleCollider>();
+                    pill.radius = 0.2f;
+                    pill.height = 2;
+                }
+                object.Get<Collider>().isTrigger = true;
+            },
+            test.position, Euler(test.angles));
+        Frames(3);
+        EXPECT_EQ(solid.Get<Witness>().seen.size(), test.touches ? 1 : 0) << test.name;
+        solid.Destroy();
+        trigger.Destroy();
+        Frames();
+    }
+}
+
 TEST_F(PhysicsTest, ATriggerOnABodyFeelsTheGround) {
     Ground();
     RigidBody& ball = Ball({0, 2, 0}, Vec3(0));
@@ -188,6 +246,92 @@ TEST_F(PhysicsTest, CastsFindTheNearestSolidOnTheirLayers) {
     Neighbourhood nearby;
     physics.Gather(nearby, {0, 1, 8}, 5, LayerMask::All(), &ball);
     EXPECT_EQ(nearby.Raycast({0, 1, 10}, -WorldForward, 9)->collider->Object().name, "ghost");
+}
+
+TEST_F(PhysicsTest, CastsFindTheTriangleUnderThemOnAWideTurnedMesh) {
+    // Hills of 2 m squares, 60 m across, each cut along its diagonal.
+    const auto height = [](float x, float z) { return 3 * std::sin(x / 7) * std::cos(z / 5); };
+    constexpr int Squares = 30;
+    constexpr float Side = 2;
+    SceneObject& hills = Instantiate(
+        [&](SceneObject& object) {
+            auto& mesh = object.Add<MeshCollider>();
+            for (int row = 0; row <= Squares; ++row) {
+                for (int column = 0; column <= Squares; ++column) {
+                    mesh.vertices.push_back({column * Side, height(column * Side, row * Side), row * Side});
+                }
+            }
+            for (std::uint32_t row = 0; row < Squares; ++row) {
+                for (std::uint32_t column = 0; column < Squares; ++column) {
+                    const std::uint32_t corner = row * (Squares + 1) + column, above = corner + Squares + 1;
+                    mesh.indices.insert(mesh.indices.end(), {corner, above, above + 1, corner, above + 1, corner + 1});
+                }
+            }
+            mesh.isStatic = true;
+        },
+        {-20, 1, 5}, Euler(0, 30, 0));
+    // The height of the mesh itself, flat across each triangle.
+    const auto ground = [&](float x, float z) {
+        const float u = x / Side, v = z / Side;
+        const float column = std::floor(u), row = std::floor(v), across = u - column, up = v - row;
+        const auto at = [&](float c, float r) { return height(c * Side, r * Side); };
+        const float corner = at(column, row), diagonal = at(column + 1, row + 1);
+        return up > across ? corner + up * (at(column, row + 1) - corner) + across * (diagonal - at(column, row + 1))
+                           : corner + across * (at(column + 1, row) - corner) + up * (diagonal - at(column + 1, row));
+    };
+    Physics& physics = Shared<Physics>();
+    // Short casts all over it, square edges and corners included, and long slanting ones.
+    const Vec3 slant = Normalized(Vec3(0.3f, -1, 0.2f));
+    std::vector<std::tuple<float, float, float>> casts;
+    for (float x = 0.05f; x < Squares * Side; x += 0.9f) {
+        for (float z = 0.05f; z < Squares * Side; z += 1.3f) casts.emplace_back(x, z, 1.0f);
+    }
+    casts.insert(casts.end(), {{8, 8, 1}, {16, 24, 1}, {4, 7.99f, 40}, {40, 40, 60}});
+    int misses = 0;
+    for (const auto [x, z, reach] : casts) {
+        const Vec3 below = hills.TransformPoint({x, ground(x, z), z});
+        const auto hit = physics.Raycast(below - slant * reach * 0.5f, slant, reach);
+        if (!hit || glm::distance(hit->point, below) > 0.02f) {
+            if (++misses == 1) ADD_FAILURE() << "missed the ground at " << x << " " << z;
+        }
+    }
+    EXPECT_EQ(misses, 0);
+    EXPECT_FALSE(physics.Raycast(hills.TransformPoint({30, 10, 30}), WorldUp, 20));
+}
+
+TEST_F(PhysicsTest, CastsFindSettledSceneryAllOverTheGroundAndWhereItMoves) {
+    Ground();
+    std::vector<SceneObject*> posts;
+    for (int row = -5; row < 5; ++row) {
+        for (int column = -5; column < 5; ++column) {
+            const Vec3 place(column * 13.0f + 3, 2, row * 17.0f - 4);
+            posts.push_back(&Box(fmt::format("post {} {}", column, row), place, {1 + 0.5f * (row & 1), 1, 1}));
+        }
+    }
+    Box("wall", {0, 2, 90}, {180, 1, 1});
+    Instantiate(
+        [](SceneObject& object) {
+            object.name = "plane";
+            object.Add<PlaneCollider>();
+        },
+        {0, -3, 0});
+    Frames(5);
+    Physics& physics = Shared<Physics>();
+    const auto below = [&](Vec3 place) {
+        const auto hit = physics.Raycast(place + Vec3(0, 8, 0), -WorldUp, 20);
+        return hit ? hit->collider->Object().name : "nothing";
+    };
+    for (const SceneObject* post : posts) EXPECT_EQ(below(post->Position()), post->name);
+    EXPECT_EQ(below({-80, 2, 90}), "wall");
+    EXPECT_EQ(below({6.5f, 2, 0}), "ground");
+    EXPECT_EQ(below({150, 2, 0}), "plane");
+
+    SceneObject& moved = *posts[37];
+    const Vec3 before = moved.Position();
+    moved.SetPosition({-60, 2, 60});
+    Frames(5);
+    EXPECT_EQ(below({-60, 2, 60}), moved.name);
+    EXPECT_EQ(below(before), "ground");
 }
 
 TEST_F(PhysicsTest, AJointHoldsALimbWithinItsLimits) {

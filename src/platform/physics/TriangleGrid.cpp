@@ -1,0 +1,140 @@
+#include "platform/physics/TriangleGrid.h"
+
+#include <BulletCollision/CollisionShapes/btOptimizedBvh.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
+
+#include "platform/physics/BulletMath.h"
+
+namespace kd {
+namespace {
+
+/// Wider than the slack that Bullet's triangle test allows at an edge, so that a square holds every triangle that a
+/// cast through it can hit.
+constexpr float Slack = 0.01f;
+
+}  // namespace
+
+TriangleGrid::TriangleGrid(btBvhTriangleMeshShape& mesh, std::span<const Vec3> vertices,
+                           std::span<const std::uint32_t> indices)
+    : mesh_(mesh), tree_(*mesh.getOptimizedBvh()), vertices_(vertices), indices_(indices) {
+    m_shapeType = CUSTOM_CONCAVE_SHAPE_TYPE;
+    // The tree is stored depth first: its leaves, in the order in which a walk reaches them, and as many nodes
+    // between them less one. The rest of its array is unused.
+    const auto& nodes = const_cast<btQuantizedBvh&>(tree_).getQuantizedNodeArray();
+    const int used = std::min(nodes.size(), int(2 * indices.size() / 3) - 1);
+    for (int i = 0; i < used; ++i) {
+        const btQuantizedBvhNode& node = nodes[i];
+        if (!node.isLeafNode()) continue;
+        triangles_.push_back(std::uint32_t(node.getTriangleIndex()));
+        bounds_.push_back({node.m_quantizedAabbMin[0], node.m_quantizedAabbMin[1], node.m_quantizedAabbMin[2],
+                           node.m_quantizedAabbMax[0], node.m_quantizedAabbMax[1], node.m_quantizedAabbMax[2]});
+    }
+
+    Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec3 vertex : vertices_) {
+        low = glm::min(low, vertex);
+        high = glm::max(high, vertex);
+    }
+    left_ = low.x - Slack;
+    back_ = low.z - Slack;
+    const float width = high.x - left_ + Slack, depth = high.z - back_ + Slack;
+    side_ = std::max(LeastSide, std::sqrt(width * depth / float(4 * triangles_.size() + 1024)));
+    columns_ = int(width / side_) + 1;
+    rows_ = int(depth / side_) + 1;
+
+    // Counted first, then filled, so that each square keeps the tree's order.
+    const auto forEachSquare = [&](std::uint32_t triangle, auto visit) {
+        Vec3 from = vertices_[indices_[3 * triangle]], to = from;
+        for (int corner = 1; corner < 3; ++corner) {
+            from = glm::min(from, vertices_[indices_[3 * triangle + corner]]);
+            to = glm::max(to, vertices_[indices_[3 * triangle + corner]]);
+        }
+        for (int row = Row(from.z - Slack); row <= Row(to.z + Slack); ++row) {
+            for (int column = Column(from.x - Slack); column <= Column(to.x + Slack); ++column) {
+                visit(row * columns_ + column);
+            }
+        }
+    };
+    starts_.assign(std::size_t(columns_) * rows_ + 1, 0);
+    for (const std::uint32_t triangle : triangles_) forEachSquare(triangle, [&](int square) { ++starts_[square + 1]; });
+    for (std::size_t square = 1; square < starts_.size(); ++square) starts_[square] += starts_[square - 1];
+    places_.resize(starts_.back());
+    std::vector<std::uint32_t> filled(starts_.begin(), starts_.end() - 1);
+    for (std::uint32_t place = 0; place < triangles_.size(); ++place) {
+        forEachSquare(triangles_[place], [&](int square) { places_[filled[square]++] = place; });
+    }
+}
+
+int TriangleGrid::Column(float x) const {
+    return Clamp(int(std::floor(Clamp((x - left_) / side_, -1.0f, float(columns_)))), 0, columns_ - 1);
+}
+
+int TriangleGrid::Row(float z) const {
+    return Clamp(int(std::floor(Clamp((z - back_) / side_, -1.0f, float(rows_)))), 0, rows_ - 1);
+}
+
+int TriangleGrid::Squares(const btVector3& low, const btVector3& high) const {
+    return (Column(high.x() + Slack) - Column(low.x() - Slack) + 1) *
+           (Row(high.z() + Slack) - Row(low.z() - Slack) + 1);
+}
+
+bool TriangleGrid::Suits(const btVector3& from, const btVector3& to) const {
+    btVector3 low = from, high = from;
+    low.setMin(to);
+    high.setMax(to);
+    return Squares(low, high) <= MostSquares;
+}
+
+void TriangleGrid::processAllTriangles(btTriangleCallback* callback, const btVector3& low,
+                                       const btVector3& high) const {
+    const int firstColumn = Column(low.x() - Slack), lastColumn = Column(high.x() + Slack);
+    const int firstRow = Row(low.z() - Slack), lastRow = Row(high.z() + Slack);
+    // Sorted into the tree's order, and each triangle once.
+    found_.clear();
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const int square = row * columns_ + column;
+            found_.insert(found_.end(), places_.begin() + starts_[square], places_.begin() + starts_[square + 1]);
+        }
+    }
+    if (firstRow != lastRow || firstColumn != lastColumn) {
+        std::ranges::sort(found_);
+        found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+    }
+    // The tree's own tests of a leaf: its bounds against the query's, rounded as the tree rounds them, then against
+    // the ray, as Bullet words them.
+    unsigned short lowest[3], highest[3];
+    tree_.quantizeWithClamp(lowest, low, 0);
+    tree_.quantizeWithClamp(highest, high, 1);
+    const auto* ray = dynamic_cast<const btTriangleRaycastCallback*>(callback);
+    btVector3 inverse(0, 0, 0);
+    unsigned int sign[3] = {0, 0, 0};
+    btScalar reach = 1;
+    if (ray) {
+        btVector3 direction = ray->m_to - ray->m_from;
+        direction.safeNormalize();
+        reach = direction.dot(ray->m_to - ray->m_from);
+        for (int axis = 0; axis < 3; ++axis) {
+            inverse[axis] =
+                direction[axis] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / direction[axis];
+            sign[axis] = inverse[axis] < 0.0;
+        }
+    }
+    for (const std::uint32_t place : found_) {
+        const auto& box = bounds_[place];
+        if (!testQuantizedAabbAgainstQuantizedAabb(lowest, highest, &box[0], &box[3])) continue;
+        if (ray) {
+            const btVector3 corners[2] = {tree_.unQuantize(&box[0]), tree_.unQuantize(&box[3])};
+            btScalar entry = 1;
+            if (!btRayAabb2(ray->m_from, inverse, sign, corners, entry, 0.0f, reach)) continue;
+        }
+        const std::uint32_t triangle = triangles_[place];
+        btVector3 corners[3];
+        for (int corner = 0; corner < 3; ++corner)
+            corners[corner] = ToBullet(vertices_[indices_[3 * triangle + corner]]);
+        callback->processTriangle(corners, 0, int(triangle));
+    }
+}
+
+}  // namespace kd
