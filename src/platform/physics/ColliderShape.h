@@ -51,10 +51,6 @@ struct ColliderShape {
     /// Replaces `nearest` when this shape is hit before it. `direction` is a unit vector.
     void Raycast(Vec3 origin, Vec3 direction, float length, std::optional<RaycastHit>& nearest) const;
     void SphereCast(Vec3 origin, float radius, Vec3 direction, float length, std::optional<RaycastHit>& nearest) const;
-
-private:
-    /// False when the grid leaves the cast to Bullet.
-    bool RaycastGrid(Vec3 origin, Vec3 end, float length, std::optional<RaycastHit>& nearest) const;
 };
 
 }  // namespace kd
