@@ -80,7 +80,7 @@ TEST_F(RendererTest, TexturesAreUprightAndUnmirroredAndFollowEdits) {
     EXPECT_THAT(SeenAt(topLeft), LooksLike(colors::Green));
 }
 
-TEST_F(RendererTest, ManyNewTexturesAreAllPaintedAndOneThatCannotBeIsDrawnPlainAndReportedOnce) {
+TEST_F(RendererTest, ManyNewTexturesAreAllPaintedAndOnesThatCannotBeAreDrawnPlainAndReportedOnce) {
     std::vector<Color> colors;
     for (int i = 0; i < 12; ++i) {
         colors.push_back(Color(float(i % 3) / 2, float(i / 3 % 2), float(i / 6), 1));
@@ -91,9 +91,15 @@ TEST_F(RendererTest, ManyNewTexturesAreAllPaintedAndOneThatCannotBeIsDrawnPlainA
     const MaterialPtr broken = Unlit(colors::Yellow);
     broken->texture = Texture::Lazy([]() -> Bitmap { throw std::runtime_error("no paint"); });
     Place(Square(0.5f), broken, {0, 1.5f, 5});
+    // The interface's textures are sent as they are drawn.
+    const TexturePtr brokenPicture = Texture::Lazy([]() -> Bitmap { throw std::runtime_error("no paint"); });
+    Shared<Renderer>().paintOverlay.Subscribe(*this, [&](Overlay& overlay) {
+        overlay.AddRect(brokenPicture, {0, 0, 10, 10}, colors::Yellow);
+    });
 
-    expectedFaults = 1;
+    expectedFaults = 2;
     EXPECT_THAT(SeenAt({0, 1.5f, 5}), LooksLike(colors::Yellow)) << "plain, in its material's colour";
+    EXPECT_THAT(Draw().At(5, 5).ToColor(), LooksLike(colors::Yellow));
     for (int i = 0; i < 12; ++i) {
         EXPECT_THAT(SeenAt({float(i % 4) - 1.5f, float(i / 4) - 1, 5}), LooksLike(colors[i])) << "texture " << i;
     }

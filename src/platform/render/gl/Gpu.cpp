@@ -113,10 +113,25 @@ struct Gpu::Levels {
     std::vector<Color32> top;
     /// From half the size down to one pixel.
     std::vector<std::vector<Color32>> smaller;
+    /// Why the texture could not be painted, if it could not.
+    std::exception_ptr failure;
 
+    /// Paints the texture first, if it has not been.
     explicit Levels(const Texture& texture) {
-        if (!texture.Options().mipmaps) return;
+        try {
+            Make(texture);
+        } catch (...) {
+            *this = Levels();
+            failure = std::current_exception();
+        }
+    }
+
+private:
+    Levels() = default;
+
+    void Make(const Texture& texture) {
         const Bitmap& bitmap = PixelsOf(texture);
+        if (!texture.Options().mipmaps) return;
         if (std::ranges::any_of(bitmap.pixels, [](Color32 pixel) { return pixel.a == 0; })) {
             top = WithoutDarkRims(bitmap.pixels);
         }
@@ -226,7 +241,13 @@ void Gpu::Bind(const Texture& texture) {
 }
 
 void Gpu::Upload(TextureCopy& copy, const Texture& texture, const Levels& levels) {
-    Send(texture, levels);
+    if (levels.failure) {
+        // Plain rather than the whole picture lost, in this frame and every one after it.
+        SendPlain();
+        Guarded([&] { std::rethrow_exception(levels.failure); });
+    } else {
+        Send(texture, levels);
+    }
     copy.version = texture.Version();
     copy.lastDrawn = Time::RealNow();
     texture.ReleasePixels();
@@ -241,22 +262,15 @@ void Gpu::PaintNew(std::vector<const Texture*> textures) {
 
     // The painters hand each texture over as it is done, and this thread sends it, so that few wait at once.
     std::vector<std::optional<Levels>> made(textures.size());
-    std::vector<std::exception_ptr> failures(textures.size());
     std::vector<std::size_t> done;
     std::mutex mutex;
     std::condition_variable handedOver;
     std::atomic<std::size_t> next = 0;
     const auto paint = [&] {
         for (std::size_t i = next++; i < textures.size(); i = next++) {
-            std::optional<Levels> levels;
-            try {
-                textures[i]->Pixels();
-                levels.emplace(*textures[i]);
-            } catch (...) {
-                failures[i] = std::current_exception();
-            }
+            Levels levels(*textures[i]);
             const std::scoped_lock lock(mutex);
-            made[i] = std::move(levels);
+            made[i].emplace(std::move(levels));
             done.push_back(i);
             handedOver.notify_one();
         }
@@ -270,19 +284,13 @@ void Gpu::PaintNew(std::vector<const Texture*> textures) {
         handedOver.wait(lock, [&] { return !done.empty(); });
         const std::size_t i = done.back();
         done.pop_back();
-        const std::optional<Levels> levels = std::exchange(made[i], std::nullopt);
+        const Levels levels = std::move(*made[i]);
+        made[i].reset();
         lock.unlock();
 
         TextureCopy& copy = CopyOf(textures_, *textures[i]);
         glBindTexture(GL_TEXTURE_2D, copy.name);
-        if (levels) {
-            Upload(copy, *textures[i], *levels);
-        } else {
-            // Plain rather than the whole picture lost, in this frame and every one after it.
-            SendPlain();
-            copy.version = textures[i]->Version();
-            Guarded([&] { std::rethrow_exception(failures[i]); });
-        }
+        Upload(copy, *textures[i], levels);
     }
     for (auto& painter : painters) painter.get();
 }
