@@ -19,10 +19,19 @@ void SceneryIndex::Walk(const btDbvtNode* node) {
     }
 }
 
+namespace {
+
+GroundGrid::Area Under(const btDbvtVolume& box) {
+    return {Vec2(box.Mins().x(), box.Mins().z()), Vec2(box.Maxs().x(), box.Maxs().z())};
+}
+
+}  // namespace
+
 void SceneryIndex::Learn(const btDbvt& tree) {
     known_ = true;
     leaves_.clear();
     wide_.clear();
+    grid_ = {};
     Walk(tree.m_root);
     if (leaves_.empty()) return;
 
@@ -41,45 +50,16 @@ void SceneryIndex::Learn(const btDbvt& tree) {
         high.setMax(leaves_[place].volume.Maxs());
     }
     if (wide_.size() == leaves_.size()) low = high = btVector3(0, 0, 0);
-    left_ = low.x();
-    back_ = low.z();
-    const float width = high.x() - left_, depth = high.z() - back_;
-    side_ = std::max(LeastSide, std::sqrt(width * depth / float(4 * leaves_.size() + 1024)));
-    columns_ = int(width / side_) + 1;
-    rows_ = int(depth / side_) + 1;
-
-    // Counted first, then filled, so that each square keeps the tree's order.
-    const auto forEachSquare = [&](const Leaf& leaf, auto visit) {
-        if (isWide(leaf)) return;
-        const int firstColumn = Column(leaf.volume.Mins().x()), lastColumn = Column(leaf.volume.Maxs().x());
-        const int firstRow = Row(leaf.volume.Mins().z()), lastRow = Row(leaf.volume.Maxs().z());
-        for (int row = firstRow; row <= lastRow; ++row) {
-            for (int column = firstColumn; column <= lastColumn; ++column) visit(row * columns_ + column);
-        }
+    const auto areaOf = [&](std::uint32_t place) {
+        const Leaf& leaf = leaves_[place];
+        return isWide(leaf) ? std::nullopt : std::optional(Under(leaf.volume));
     };
-    starts_.assign(std::size_t(columns_) * rows_ + 1, 0);
-    for (const Leaf& leaf : leaves_) forEachSquare(leaf, [&](int square) { ++starts_[square + 1]; });
-    for (std::size_t square = 1; square < starts_.size(); ++square) starts_[square] += starts_[square - 1];
-    places_.resize(starts_.back());
-    std::vector<std::uint32_t> filled(starts_.begin(), starts_.end() - 1);
-    for (std::uint32_t place = 0; place < leaves_.size(); ++place) {
-        forEachSquare(leaves_[place], [&](int square) { places_[filled[square]++] = place; });
-    }
+    grid_.Lay({Vec2(low.x(), low.z()), Vec2(high.x(), high.z())}, std::uint32_t(leaves_.size()), LeastSide, areaOf);
 }
 
 void SceneryIndex::Gather(const btDbvtVolume& box) const {
     found_ = wide_;
-    if (leaves_.empty()) return;
-    const int firstColumn = Column(box.Mins().x()), lastColumn = Column(box.Maxs().x());
-    const int firstRow = Row(box.Mins().z()), lastRow = Row(box.Maxs().z());
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            const int square = row * columns_ + column;
-            found_.insert(found_.end(), places_.begin() + starts_[square], places_.begin() + starts_[square + 1]);
-        }
-    }
-    std::ranges::sort(found_);
-    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+    grid_.Gather(Under(box), found_);
 }
 
 }  // namespace kd

@@ -2,7 +2,7 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
-#include "platform/core/Math.h"
+#include "platform/physics/GroundGrid.h"
 
 namespace kd {
 
@@ -34,22 +34,13 @@ private:
     static constexpr int WidestLeaf = 8;
 
     void Walk(const btDbvtNode* node);
-    int Column(float x) const {
-        return Clamp(int(std::floor(Clamp((x - left_) / side_, -1.0f, float(columns_)))), 0, columns_ - 1);
-    }
-    int Row(float z) const {
-        return Clamp(int(std::floor(Clamp((z - back_) / side_, -1.0f, float(rows_)))), 0, rows_ - 1);
-    }
     void Gather(const btDbvtVolume& box) const;
 
     bool known_ = false;
     std::vector<Leaf> leaves_;
     std::vector<std::uint32_t> wide_;
-    float left_ = 0, back_ = 0, side_ = LeastSide;
-    int columns_ = 1, rows_ = 1;
-    /// For each square, row by row, where its leaves start in `places_`; one more at the end.
-    std::vector<std::uint32_t> starts_;
-    std::vector<std::uint32_t> places_;
+    /// Of places in `leaves_`, but for the wide ones.
+    GroundGrid grid_;
     mutable std::vector<std::uint32_t> found_;
 };
 

@@ -36,72 +36,34 @@ TriangleGrid::TriangleGrid(btBvhTriangleMeshShape& mesh, std::span<const Vec3> v
         low = glm::min(low, vertex);
         high = glm::max(high, vertex);
     }
-    left_ = low.x - Slack;
-    back_ = low.z - Slack;
-    const float width = high.x - left_ + Slack, depth = high.z - back_ + Slack;
-    side_ = std::max(LeastSide, std::sqrt(width * depth / float(4 * triangles_.size() + 1024)));
-    columns_ = int(width / side_) + 1;
-    rows_ = int(depth / side_) + 1;
-
-    // Counted first, then filled, so that each square keeps the tree's order.
-    const auto forEachSquare = [&](std::uint32_t triangle, auto visit) {
+    const auto areaOf = [&](std::uint32_t place) {
+        const std::uint32_t triangle = triangles_[place];
         Vec3 from = vertices_[indices_[3 * triangle]], to = from;
         for (int corner = 1; corner < 3; ++corner) {
             from = glm::min(from, vertices_[indices_[3 * triangle + corner]]);
             to = glm::max(to, vertices_[indices_[3 * triangle + corner]]);
         }
-        for (int row = Row(from.z - Slack); row <= Row(to.z + Slack); ++row) {
-            for (int column = Column(from.x - Slack); column <= Column(to.x + Slack); ++column) {
-                visit(row * columns_ + column);
-            }
-        }
+        return std::optional(Under(ToBullet(from), ToBullet(to)));
     };
-    starts_.assign(std::size_t(columns_) * rows_ + 1, 0);
-    for (const std::uint32_t triangle : triangles_) forEachSquare(triangle, [&](int square) { ++starts_[square + 1]; });
-    for (std::size_t square = 1; square < starts_.size(); ++square) starts_[square] += starts_[square - 1];
-    places_.resize(starts_.back());
-    std::vector<std::uint32_t> filled(starts_.begin(), starts_.end() - 1);
-    for (std::uint32_t place = 0; place < triangles_.size(); ++place) {
-        forEachSquare(triangles_[place], [&](int square) { places_[filled[square]++] = place; });
-    }
+    grid_.Lay(Under(ToBullet(low), ToBullet(high)), std::uint32_t(triangles_.size()), LeastSide, areaOf);
 }
 
-int TriangleGrid::Column(float x) const {
-    return Clamp(int(std::floor(Clamp((x - left_) / side_, -1.0f, float(columns_)))), 0, columns_ - 1);
-}
-
-int TriangleGrid::Row(float z) const {
-    return Clamp(int(std::floor(Clamp((z - back_) / side_, -1.0f, float(rows_)))), 0, rows_ - 1);
-}
-
-int TriangleGrid::Squares(const btVector3& low, const btVector3& high) const {
-    return (Column(high.x() + Slack) - Column(low.x() - Slack) + 1) *
-           (Row(high.z() + Slack) - Row(low.z() - Slack) + 1);
+GroundGrid::Area TriangleGrid::Under(const btVector3& low, const btVector3& high) {
+    return {Vec2(low.x(), low.z()) - Slack, Vec2(high.x(), high.z()) + Slack};
 }
 
 bool TriangleGrid::Suits(const btVector3& from, const btVector3& to) const {
     btVector3 low = from, high = from;
     low.setMin(to);
     high.setMax(to);
-    return Squares(low, high) <= MostSquares;
+    return grid_.Squares(Under(low, high)) <= MostSquares;
 }
 
 void TriangleGrid::processAllTriangles(btTriangleCallback* callback, const btVector3& low,
                                        const btVector3& high) const {
-    const int firstColumn = Column(low.x() - Slack), lastColumn = Column(high.x() + Slack);
-    const int firstRow = Row(low.z() - Slack), lastRow = Row(high.z() + Slack);
-    // Sorted into the tree's order, and each triangle once.
+    // In the tree's order, and each triangle once.
     found_.clear();
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            const int square = row * columns_ + column;
-            found_.insert(found_.end(), places_.begin() + starts_[square], places_.begin() + starts_[square + 1]);
-        }
-    }
-    if (firstRow != lastRow || firstColumn != lastColumn) {
-        std::ranges::sort(found_);
-        found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
-    }
+    grid_.Gather(Under(low, high), found_);
     // The tree's own tests of a leaf: its bounds against the query's, rounded as the tree rounds them, then against
     // the ray, as Bullet words them.
     unsigned short lowest[3], highest[3];

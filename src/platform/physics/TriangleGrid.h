@@ -5,7 +5,7 @@
 
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 
-#include "platform/core/Math.h"
+#include "platform/physics/GroundGrid.h"
 
 namespace kd {
 
@@ -36,22 +36,18 @@ private:
     static constexpr float LeastSide = 8;
     static constexpr int MostSquares = 16;
 
-    int Column(float x) const;
-    int Squares(const btVector3& low, const btVector3& high) const;
-    int Row(float z) const;
+    /// The area of ground under a box, widened by the slack of Bullet's triangle test.
+    static GroundGrid::Area Under(const btVector3& low, const btVector3& high);
 
     const btBvhTriangleMeshShape& mesh_;
     const btQuantizedBvh& tree_;
     std::span<const Vec3> vertices_;
     std::span<const std::uint32_t> indices_;
-    float left_ = 0, back_ = 0, side_ = LeastSide;
-    int columns_ = 0, rows_ = 0;
     /// The triangles in the tree's order, with the tree's bounds of each.
     std::vector<std::uint32_t> triangles_;
     std::vector<std::array<unsigned short, 6>> bounds_;
-    /// For each square, row by row, where its places in `triangles_` start in `places_`; one more at the end.
-    std::vector<std::uint32_t> starts_;
-    std::vector<std::uint32_t> places_;
+    /// Of places in `triangles_`.
+    GroundGrid grid_;
     mutable std::vector<std::uint32_t> found_;
 };
 
