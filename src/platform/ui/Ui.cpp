@@ -118,12 +118,12 @@ void Ui::ScrollIntoView(const SceneObject& widget) {
 }
 
 bool Ui::IsOverWidget(Vec2 position) {
-    return WidgetAt(PlaceWidgets(Canvases(), Feedback::Ignored), position) != nullptr;
+    return WidgetAt(PlaceTouchTakers(Canvases()), position) != nullptr;
 }
 
 void Ui::DispatchInput() {
     const Input& input = Shared<Input>();
-    if (router_->HasWork(input)) router_->Route(input, PlaceWidgets(Canvases(), Feedback::Ignored));
+    if (router_->HasWork(input)) router_->Route(input, PlaceTouchTakers(Canvases()));
 }
 
 void Ui::Paint(Overlay& overlay) {

@@ -164,24 +164,61 @@ void ShowFeedback(PlacedWidget& widget) {
     }
 }
 
-void Collect(PlacedWidget widget, Feedback feedback, std::vector<PlacedWidget>& widgets) {
+bool TakesTouch(const SceneObject& object) {
+    if (FindEnabled<Control>(object)) return true;
+    const auto* graphic = FindEnabled<Graphic>(object);
+    return graphic && graphic->blocksTouch;
+}
+
+bool TakesTouch(const PlacedWidget& widget) {
+    return widget.control || TakesTouch(*widget.object);
+}
+
+/// Which objects are to be placed: all that are shown, or only those that take a touch and the objects above them.
+class Wanted {
+public:
+    /// Everything.
+    Wanted() = default;
+
+    explicit Wanted(std::span<Canvas* const> canvases) : touchOnly_(true) {
+        for (const Canvas* canvas : canvases) Mark(canvas->Object());
+        std::ranges::sort(marked_);
+    }
+
+    bool Has(const SceneObject& object) const { return !touchOnly_ || std::ranges::binary_search(marked_, &object); }
+    /// Whether an object that is placed goes into the list.
+    bool Lists(const PlacedWidget& widget) const { return !touchOnly_ || TakesTouch(widget); }
+
+private:
+    /// Marks the object if it or anything shown within it takes a touch.
+    bool Mark(const SceneObject& object) {
+        bool takes = TakesTouch(object);
+        for (int i = 0; i < object.ChildCount(); ++i) {
+            const SceneObject& child = object.Child(i);
+            if (child.IsActiveSelf() && !Find<Canvas>(child)) takes |= Mark(child);
+        }
+        if (takes) marked_.push_back(&object);
+        return takes;
+    }
+
+    bool touchOnly_ = false;
+    std::vector<const SceneObject*> marked_;
+};
+
+void Collect(PlacedWidget widget, Feedback feedback, const Wanted& wanted, std::vector<PlacedWidget>& widgets) {
     if (widget.alpha <= 0) return;
     if (widget.control && feedback == Feedback::Shown) ShowFeedback(widget);
-    widgets.push_back(widget);
+    if (wanted.Lists(widget)) widgets.push_back(widget);
 
     const SceneObject& object = *widget.object;
     if (object.ChildCount() == 0) return;
     const ChildFrames frames(widget);
     for (int i = 0; i < object.ChildCount(); ++i) {
         SceneObject& child = object.Child(i);
-        if (child.IsActiveSelf() && !Find<Canvas>(child)) Collect(PlaceChild(widget, frames, child), feedback, widgets);
+        if (child.IsActiveSelf() && !Find<Canvas>(child) && wanted.Has(child)) {
+            Collect(PlaceChild(widget, frames, child), feedback, wanted, widgets);
+        }
     }
-}
-
-bool TakesTouch(const PlacedWidget& widget) {
-    if (widget.control) return true;
-    const auto* graphic = FindEnabled<Graphic>(*widget.object);
-    return graphic && graphic->blocksTouch;
 }
 
 }  // namespace
@@ -202,7 +239,16 @@ std::vector<PlacedWidget> PlaceWidgets(std::span<Canvas* const> canvases, Feedba
     constexpr std::size_t UsualCount = 256;
     std::vector<PlacedWidget> widgets;
     widgets.reserve(UsualCount);
-    for (const Canvas* canvas : canvases) Collect(PlaceWidget(canvas->Object()), feedback, widgets);
+    for (const Canvas* canvas : canvases) Collect(PlaceWidget(canvas->Object()), feedback, Wanted(), widgets);
+    return widgets;
+}
+
+std::vector<PlacedWidget> PlaceTouchTakers(std::span<Canvas* const> canvases) {
+    const Wanted wanted(canvases);
+    std::vector<PlacedWidget> widgets;
+    for (const Canvas* canvas : canvases) {
+        if (wanted.Has(canvas->Object())) Collect(PlaceWidget(canvas->Object()), Feedback::Ignored, wanted, widgets);
+    }
     return widgets;
 }
 

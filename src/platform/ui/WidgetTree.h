@@ -38,6 +38,9 @@ enum class Feedback { Shown, Ignored };
 
 /// The visible objects of these canvases, from back to front.
 std::vector<PlacedWidget> PlaceWidgets(std::span<Canvas* const> canvases, Feedback feedback);
+/// Of those, only the objects that take a touch, placed at rest and in the same order. Enough to route touches and
+/// keys, and much quicker when most of the screen is there to be read.
+std::vector<PlacedWidget> PlaceTouchTakers(std::span<Canvas* const> canvases);
 /// One object, visible or not.
 PlacedWidget PlaceWidget(SceneObject& object);
 

@@ -1,9 +1,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/WidgetTree.h"
 #include "support/WidgetTest.h"
 
 namespace kd {
@@ -163,6 +166,48 @@ TEST_F(ControlTest, AListScrollsWithoutClickingAndBringsItsRowsIntoView) {
     Ui::ScrollIntoView(hidden.Object());
     Tap(Shared<Ui>().FindWidget("list.far")->rect.Center());
     EXPECT_EQ(farClicks, 1);
+}
+
+TEST_F(ControlTest, PlacingOnlyWhatTakesATouchPlacesItAsTheWholeScreenWould) {
+    // A row that sizes itself to its words, a list, a faded panel, a hidden one, and a second canvas in front.
+    auto& row = Put<LineLayout>({20, 20, 600, 80});
+    for (const char* words : {"Lap", "a much longer heading"}) {
+        auto& text = Put<Text>(row.Object(), {0, 0, 0, 40});
+        text.text = words;
+        text.Object().Get<RectTransform>().fitWidth = true;
+    }
+    Put<Button>(row.Object(), {0, 0, 60, 60}, "row.button");
+    auto& list = Put<ScrollView>({0, 200, 300, 200});
+    list.content = Put<Image>(list.Object(), {0, 0, 300, 900}).Object().Get<RectTransform>();
+    for (int i = 0; i < 6; ++i) Put<Toggle>(list.content->Object(), {0, 150.0f * i, 300, 140}, "list.row");
+    Put<Image>({300, 200, 200, 200}).blocksTouch = true;
+    Put<Image>({300, 200, 100, 100});
+    auto& faded = Put<Image>({600, 0, 200, 200});
+    faded.Object().Add<CanvasGroup>().alpha = 0;
+    Put<Button>(faded.Object(), {0, 0, 50, 50});
+    auto& hidden = Put<Image>({600, 300, 200, 200});
+    Put<Button>(hidden.Object(), {0, 0, 50, 50});
+    hidden.Object().SetActive(false);
+    Put<Slider>(NewCanvas(1).Object(), {0, 500, 400, 40});
+    list.ScrollBy(230);
+    Frames();
+
+    const auto canvases = Shared<Ui>().Canvases();
+    std::vector<PlacedWidget> expected;
+    for (const PlacedWidget& widget : PlaceWidgets(canvases, Feedback::Ignored)) {
+        const auto* graphic = widget.object->Find<Graphic>();
+        if (widget.control || (graphic && graphic->blocksTouch)) expected.push_back(widget);
+    }
+    const auto placed = PlaceTouchTakers(canvases);
+    ASSERT_EQ(placed.size(), expected.size());
+    EXPECT_EQ(placed.size(), 1 + 1 + 6 + 1 + 1) << "the row's button, the list, its rows, the cover and the slider";
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_EQ(placed[i].object, expected[i].object);
+        EXPECT_EQ(placed[i].toScreen, expected[i].toScreen);
+        EXPECT_EQ(placed[i].size, expected[i].size);
+        EXPECT_EQ(placed[i].clip.value_or(Rect{}).Min(), expected[i].clip.value_or(Rect{}).Min());
+        EXPECT_EQ(placed[i].clip.has_value(), expected[i].clip.has_value());
+    }
 }
 
 }  // namespace
