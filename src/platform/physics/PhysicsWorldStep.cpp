@@ -12,6 +12,14 @@ const ColliderShape& ShapeOf(const btCollisionObject& object, int childIndex) {
     return *solids[Clamp(childIndex, 0, int(solids.size()) - 1)];
 }
 
+/// Whether every leaf has a box of a size that can be measured.
+bool IsBounded(const btDbvtNode* node) {
+    constexpr float Largest = 1e6f;  // metres
+    if (!node->isleaf()) return IsBounded(node->childs[0]) && IsBounded(node->childs[1]);
+    const btVector3 extent = node->volume.Extents();
+    return std::max({extent.x(), extent.y(), extent.z()}) < Largest;
+}
+
 }  // namespace
 
 void PhysicsWorld::RestorePoses() {
@@ -51,10 +59,18 @@ void PhysicsWorld::Step(Vec3 gravity, float dt) {
         }
         body->WriteToBullet();
     }
-    const btDbvt& settled = broadphase_.m_sets[btDbvtBroadphase::FIXED_SET];
+    btDbvt& settled = broadphase_.m_sets[btDbvtBroadphase::FIXED_SET];
     const int reshaping = broadphase_.m_fixedleft;
     const auto [path, leaves] = std::pair(settled.m_opath, settled.m_leaves);
     bullet_.stepSimulation(dt, 0);
+    // Scenery that comes to rest goes into the settled tree a leaf at a time, which leaves that tree lopsided, and the
+    // broad phase would spend seconds reshaping it. Built again whole, it is searched several times faster by every
+    // body that moves. Bullet's rebuild compares the sizes of merged boxes, which a plane's endless box would spoil.
+    if (broadphase_.m_fixedleft > 0 && settled.m_root && IsBounded(settled.m_root)) {
+        settled.optimizeTopDown();
+        broadphase_.m_fixedleft = 0;
+        settled_.Forget();
+    }
     if (movingScenery_) movingScenery_ = HoldsScenery(broadphase_.m_sets[btDbvtBroadphase::DYNAMIC_SET].m_root);
     // The broad phase reshapes its settled tree for a while after scenery arrives in it, then leaves it be.
     if (reshaping > 0 || broadphase_.m_fixedleft > 0 || settled.m_opath != path || settled.m_leaves != leaves) {
