@@ -128,6 +128,7 @@ void PhysicsWorld::Place(ColliderShape& shape) {
     shape.FollowObject();
     if (shape.isTrigger) {
         shape.triggerNode = triggers_.insert(shape.bounds, &shape);
+        triggersAdded_ = true;
     } else {
         RegisterScenery(shape);
     }

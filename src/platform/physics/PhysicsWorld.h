@@ -92,6 +92,8 @@ private:
     /// second after a few steps. Until then, a search has both trees to walk; afterwards the first holds nothing for
     /// it.
     bool movingScenery_ = false;
+    /// Triggers have been added since the trigger tree was last built whole.
+    bool triggersAdded_ = false;
     mutable SceneryIndex settled_;
 };
 

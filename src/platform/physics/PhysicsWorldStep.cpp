@@ -86,6 +86,10 @@ void PhysicsWorld::Step(Vec3 gravity, float dt) {
     FollowMovedShapes();
 
     ReportCollisions();
+    // A circuit's triggers arrive one by one as it loads, which leaves their tree as lopsided as the scenery's.
+    if (std::exchange(triggersAdded_, false) && triggers_.m_root && IsBounded(triggers_.m_root)) {
+        triggers_.optimizeTopDown();
+    }
     for (const BodyState* body : live_) {
         for (const ColliderShape* solid : body->solids) ReportOverlaps(*solid);
     }
