@@ -85,6 +85,10 @@ Engine::Engine(EngineOptions options) : state_(std::make_unique<State>(options.s
     // A scene's pictures and meshes go together when it is unloaded. Blocks of their size are given back to the
     // system when they are freed, rather than left in the heap for the next scene to grow round.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // The driver's buffers for a frame come and go at the top of the heap. Given back each time, the pages would be
+    // faulted in again, zeroed, in the next frame, tens of thousands of them a second.
+    mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
+    mallopt(M_TOP_PAD, 2 * 1024 * 1024);
 #endif
     std::filesystem::create_directories(options.device.dataFolder);
     Log::Open(options.device.dataFolder, options.verbose);
