@@ -12,16 +12,42 @@ namespace {
 
 constexpr float PressedBrightness = 0.8f;
 
-/// As SceneObject::Find, but it remembers which classes are a T: a held key has the whole tree placed in every frame,
-/// and most of that time would go into casts that fail.
+/// The toolkit's classes that the walks below look for. A walk meets every object on the screen, in every frame in
+/// which a key or finger moves, and most of its time would go into casts that fail.
+template <class... Classes>
+struct ClassList {
+    using Bits = std::uint16_t;
+    static_assert(sizeof...(Classes) <= 16);
+
+    template <class T>
+    static constexpr Bits BitOf() {
+        Bits bit = 1, found = 0;
+        ((found |= std::is_same_v<T, Classes> ? bit : 0, bit <<= 1), ...);
+        return found;
+    }
+
+    /// Which of them the component is, remembered for each class of component in a table by the address of its
+    /// type, where a class that finds its slot taken is cast again.
+    static Bits Of(Component& component) {
+        constexpr std::size_t Slots = 256;
+        static std::array<std::pair<const std::type_info*, Bits>, Slots> known{};
+        const std::type_info* type = &typeid(component);
+        auto& slot = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % Slots];
+        if (slot.first == type) return slot.second;
+        Bits bits = 0, bit = 1;
+        ((bits |= dynamic_cast<Classes*>(&component) ? bit : 0, bit <<= 1), ...);
+        if (!slot.first) slot = {type, bits};
+        return bits;
+    }
+};
+using Sought = ClassList<RectTransform, Canvas, Layout, Text, Control, ScrollView, CanvasGroup, Graphic>;
+
+/// As SceneObject::Find.
 template <class T>
 T* Find(const SceneObject& object) {
-    static std::vector<std::pair<const std::type_info*, bool>> classes;
-    for (const auto& owned : object.Components()) {
-        Component& component = *owned;
-        auto known = std::ranges::find(classes, &typeid(component), [](const auto& entry) { return entry.first; });
-        if (known == classes.end()) known = classes.emplace(known, &typeid(component), dynamic_cast<T*>(&component));
-        if (known->second) return static_cast<T*>(&component);
+    static_assert(Sought::BitOf<T>() != 0, "not among the classes sought");
+    for (const auto& component : object.Components()) {
+        if (Sought::Of(*component) & Sought::BitOf<T>()) return static_cast<T*>(component.get());
     }
     return nullptr;
 }
@@ -174,6 +200,28 @@ bool TakesTouch(const PlacedWidget& widget) {
     return widget.control || TakesTouch(*widget.object);
 }
 
+/// What `TakesTouch` and `Find<Canvas>` would say, from one look at each component.
+struct Kinds {
+    bool takesTouch = false, isCanvas = false;
+};
+
+Kinds KindsOf(const SceneObject& object) {
+    Kinds kinds;
+    Sought::Bits seen = 0;
+    for (const auto& owned : object.Components()) {
+        Component& component = *owned;
+        const Sought::Bits bits = Sought::Of(component);
+        // Only the first of each, as that is the one that `Find` returns.
+        const auto first = [&](Sought::Bits bit) { return (bits & bit) && !(std::exchange(seen, seen | bit) & bit); };
+        if (first(Sought::BitOf<Control>())) kinds.takesTouch |= component.IsEnabled();
+        if (first(Sought::BitOf<Graphic>())) {
+            kinds.takesTouch |= component.IsEnabled() && static_cast<const Graphic&>(component).blocksTouch;
+        }
+        kinds.isCanvas |= (bits & Sought::BitOf<Canvas>()) != 0;
+    }
+    return kinds;
+}
+
 /// Which objects are to be placed: all that are shown, or only those that take a touch and the objects above them.
 class Wanted {
 public:
@@ -181,7 +229,7 @@ public:
     Wanted() = default;
 
     explicit Wanted(std::span<Canvas* const> canvases) : touchOnly_(true) {
-        for (const Canvas* canvas : canvases) Mark(canvas->Object());
+        for (const Canvas* canvas : canvases) Mark(canvas->Object(), TakesTouch(canvas->Object()));
         std::ranges::sort(marked_);
     }
 
@@ -191,11 +239,12 @@ public:
 
 private:
     /// Marks the object if it or anything shown within it takes a touch.
-    bool Mark(const SceneObject& object) {
-        bool takes = TakesTouch(object);
+    bool Mark(const SceneObject& object, bool takesTouch) {
+        bool takes = takesTouch;
         for (int i = 0; i < object.ChildCount(); ++i) {
             const SceneObject& child = object.Child(i);
-            if (child.IsActiveSelf() && !Find<Canvas>(child)) takes |= Mark(child);
+            if (!child.IsActiveSelf()) continue;
+            if (const Kinds kinds = KindsOf(child); !kinds.isCanvas) takes |= Mark(child, kinds.takesTouch);
         }
         if (takes) marked_.push_back(&object);
         return takes;
