@@ -17,14 +17,21 @@ uniform mat4 uScreenGrading;
 const float FaintestEdge = 0.07;
 const float LongestReach = 0.8;  // texels
 
-// The mean of the four texels that meet at a corner of this one.
-float BrightnessAt(float x, float y) {
-    return dot(texture(uTexture, vUv + vec2(x, y) * uParameters.xy).rg, vec2(0.35, 0.65));
+float BrightnessOf(ivec2 texel, ivec2 last) {
+    return dot(texelFetch(uTexture, clamp(texel, ivec2(0), last), 0).rg, vec2(0.35, 0.65));
 }
 
 void main() {
-    float rising = BrightnessAt(0.5, 0.5) - BrightnessAt(-0.5, -0.5);
-    float falling = BrightnessAt(0.5, -0.5) - BrightnessAt(-0.5, 0.5);
+    // The mean brightness at each corner of this texel, from the nine round it: nine plain reads cost less than four
+    // filtered ones.
+    ivec2 size = textureSize(uTexture, 0);
+    ivec2 here = ivec2(vUv * vec2(size));
+    float b[9];
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) b[3 * y + x] = BrightnessOf(here + ivec2(x - 1, y - 1), size - 1);
+    }
+    float rising = 0.25 * (b[4] + b[5] + b[7] + b[8] - b[0] - b[1] - b[3] - b[4]);
+    float falling = 0.25 * (b[1] + b[2] + b[4] + b[5] - b[3] - b[4] - b[6] - b[7]);
     vec2 along = vec2(falling - rising, falling + rising);
     float steep = max(abs(along.x), abs(along.y));
     float shallow = min(abs(along.x), abs(along.y));
