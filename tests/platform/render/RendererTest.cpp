@@ -405,6 +405,31 @@ TEST_F(RendererTest, GradingLooksTheSameWhetherShadersOrAPassOverTheScreenDoIt) 
     }
 }
 
+TEST_F(RendererTest, SmoothingBringsAStairSteppedEdgeTowardsWhatTheShapeCovers) {
+    // A pale square, turned so that two of its sides are nearly level and two nearly upright, over a dark ground.
+    Place(Square(100), Unlit(Color(0.1f, 0.1f, 0.3f)), {0, 0, 30});
+    Place(Square(3), Unlit(Color(0.9f, 0.8f, 0.6f)), {0, 0, 6}, Euler(0, 0, 12));
+    const auto distance = [](const Bitmap& a, const Bitmap& b) {
+        long total = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+            total += std::abs(a.pixels[i].r - b.pixels[i].r) + std::abs(a.pixels[i].g - b.pixels[i].g);
+        }
+        return total;
+    };
+    const Bitmap stepped = Draw();
+    quality.level = 2;
+    const Bitmap smoothed = Draw();
+    quality.level = 1;
+    quality.antiAliasing = 1;
+    const Bitmap covered = Draw();
+
+    EXPECT_LT(distance(smoothed, covered), distance(stepped, covered) * 3 / 4);
+    // Inside the square and out on the ground, nothing changes.
+    for (const glm::ivec2 pixel : {glm::ivec2(ScreenSize / 2), glm::ivec2(4, 4)}) {
+        EXPECT_EQ(smoothed.At(pixel.x, pixel.y), stepped.At(pixel.x, pixel.y));
+    }
+}
+
 TEST_F(RendererTest, EverySettingChangesThePictureAndNoneWrecksIt) {
     Bitmap speckles(64, 64);
     Random random;
