@@ -22,16 +22,18 @@ float BrightnessOf(ivec2 texel, ivec2 last) {
 }
 
 void main() {
-    // The mean brightness at each corner of this texel, from the nine round it: nine plain reads cost less than four
-    // filtered ones.
+    // How the mean brightness of the four texels at each corner of this one changes across it, diagonally both ways.
+    // This texel is in all four means and drops out, so eight plain reads do, which cost less than four filtered ones.
     ivec2 size = textureSize(uTexture, 0);
     ivec2 here = ivec2(vUv * vec2(size));
     float b[9];
     for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 3; ++x) b[3 * y + x] = BrightnessOf(here + ivec2(x - 1, y - 1), size - 1);
+        for (int x = 0; x < 3; ++x) {
+            if (x != 1 || y != 1) b[3 * y + x] = BrightnessOf(here + ivec2(x - 1, y - 1), size - 1);
+        }
     }
-    float rising = 0.25 * (b[4] + b[5] + b[7] + b[8] - b[0] - b[1] - b[3] - b[4]);
-    float falling = 0.25 * (b[1] + b[2] + b[4] + b[5] - b[3] - b[4] - b[6] - b[7]);
+    float rising = 0.25 * (b[5] + b[7] + b[8] - b[0] - b[1] - b[3]);
+    float falling = 0.25 * (b[1] + b[2] + b[5] - b[3] - b[6] - b[7]);
     vec2 along = vec2(falling - rising, falling + rising);
     float steep = max(abs(along.x), abs(along.y));
     float shallow = min(abs(along.x), abs(along.y));
