@@ -72,7 +72,8 @@ void PhysicsWorld::Step(Vec3 gravity, float dt) {
         settled_.Forget();
     }
     if (movingScenery_) movingScenery_ = HoldsScenery(broadphase_.m_sets[btDbvtBroadphase::DYNAMIC_SET].m_root);
-    // The broad phase reshapes its settled tree for a while after scenery arrives in it, then leaves it be.
+    // Where it could not be built again whole, the broad phase reshapes its settled tree for a while after scenery
+    // arrives in it, then leaves it be.
     if (reshaping > 0 || broadphase_.m_fixedleft > 0 || settled.m_opath != path || settled.m_leaves != leaves) {
         settled_.Forget();
     }

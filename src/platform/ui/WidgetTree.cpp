@@ -190,17 +190,8 @@ void ShowFeedback(PlacedWidget& widget) {
     }
 }
 
-bool TakesTouch(const SceneObject& object) {
-    if (FindEnabled<Control>(object)) return true;
-    const auto* graphic = FindEnabled<Graphic>(object);
-    return graphic && graphic->blocksTouch;
-}
-
-bool TakesTouch(const PlacedWidget& widget) {
-    return widget.control || TakesTouch(*widget.object);
-}
-
-/// What `TakesTouch` and `Find<Canvas>` would say, from one look at each component.
+/// Whether an object takes a touch, by an enabled control or a picture that blocks touches, and whether it is a
+/// canvas: from one look at each component.
 struct Kinds {
     bool takesTouch = false, isCanvas = false;
 };
@@ -220,6 +211,14 @@ Kinds KindsOf(const SceneObject& object) {
         kinds.isCanvas |= (bits & Sought::BitOf<Canvas>()) != 0;
     }
     return kinds;
+}
+
+bool TakesTouch(const SceneObject& object) {
+    return KindsOf(object).takesTouch;
+}
+
+bool TakesTouch(const PlacedWidget& widget) {
+    return widget.control || TakesTouch(*widget.object);
 }
 
 /// Which objects are to be placed: all that are shown, or only those that take a touch and the objects above them.
