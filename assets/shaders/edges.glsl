@@ -17,19 +17,26 @@ uniform mat4 uScreenGrading;
 const float FaintestEdge = 0.07;
 const float LongestReach = 0.8;  // texels
 
-float BrightnessOf(ivec2 texel, ivec2 last) {
-    return dot(texelFetch(uTexture, clamp(texel, ivec2(0), last), 0).rg, vec2(0.35, 0.65));
+vec4 TexelAt(ivec2 texel, ivec2 last) {
+    return texelFetch(uTexture, clamp(texel, ivec2(0), last), 0);
 }
 
 void main() {
     // How the mean brightness of the four texels at each corner of this one changes across it, diagonally both ways.
-    // This texel is in all four means and drops out, so eight plain reads do, which cost less than four filtered ones.
+    // This texel is in all four means and drops out, so the eight round it do, which cost less than four filtered
+    // reads.
     ivec2 size = textureSize(uTexture, 0);
     ivec2 here = ivec2(vUv * vec2(size));
+    vec4 t[9];
     float b[9];
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            if (x != 1 || y != 1) b[3 * y + x] = BrightnessOf(here + ivec2(x - 1, y - 1), size - 1);
+            int i = 3 * y + x;
+#if RESAMPLED
+            if (i == 4) continue;
+#endif
+            t[i] = TexelAt(here + ivec2(x - 1, y - 1), size - 1);
+            b[i] = dot(t[i].rg, vec2(0.35, 0.65));
         }
     }
     float rising = 0.25 * (b[5] + b[7] + b[8] - b[0] - b[1] - b[3]);
@@ -40,8 +47,17 @@ void main() {
 
     // A nearly level or upright edge has long steps and needs the whole reach; a diagonal one needs a third of a texel.
     float reach = mix(LongestReach, 0.35, shallow / (steep + 1e-5)) * Saturate(steep / FaintestEdge - 1.0);
-    vec2 offset = along * (reach / (steep + 1e-5)) * uParameters.xy;
-    vec4 color = 0.5 * (texture(uTexture, vUv + offset) + texture(uTexture, vUv - offset));
+    vec2 offset = along * (reach / (steep + 1e-5));  // texels
+#if RESAMPLED
+    vec4 color = 0.5 * (texture(uTexture, vUv + offset * uParameters.xy) + texture(uTexture, vUv - offset * uParameters.xy));
+#else
+    // The mean of two filtered reads, one offset each way from the middle of this texel. Neither goes further than
+    // its neighbours, which are all to hand; and between them the two take both neighbours on each side equally.
+    vec2 w = abs(offset);
+    vec4 corners = offset.x * offset.y >= 0.0 ? t[0] + t[8] : t[2] + t[6];
+    vec4 color = (1.0 - w.x) * (1.0 - w.y) * t[4] +
+                 0.5 * (w.x * (1.0 - w.y) * (t[3] + t[5]) + (1.0 - w.x) * w.y * (t[1] + t[7]) + w.x * w.y * corners);
+#endif
     oColor = GradeWith(uScreenGrading, uParameters.z, color, vUv);
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 /// In the order of the features' bits.
 constexpr const char* FeatureMacros[] = {
-    "TEXTURED",        "LIT",          "GLOSSY", "CUTOUT",        "TRANSLUCENT", "SKINNED", "LAMPS", "MOVING_SHADOWS",
-    "SCENERY_SHADOWS", "SOFT_SHADOWS", "GRADED", "PREMULTIPLIED", "CLOUDS"};
+    "TEXTURED",        "LIT",          "GLOSSY", "CUTOUT",        "TRANSLUCENT", "SKINNED",  "LAMPS", "MOVING_SHADOWS",
+    "SCENERY_SHADOWS", "SOFT_SHADOWS", "GRADED", "PREMULTIPLIED", "CLOUDS",      "RESAMPLED"};
 
 std::string Source(const std::string& file, unsigned features) {
     std::string source;

@@ -22,6 +22,8 @@ enum : unsigned {
     Graded = 1 << 10,
     Premultiplied = 1 << 11,
     Clouds = 1 << 12,
+    /// For a pass over the screen from a picture of another size.
+    Resampled = 1 << 13,
 };
 }  // namespace feature
 
