@@ -49,7 +49,8 @@ void main() {
     float reach = mix(LongestReach, 0.35, shallow / (steep + 1e-5)) * Saturate(steep / FaintestEdge - 1.0);
     vec2 offset = along * (reach / (steep + 1e-5));  // texels
 #if RESAMPLED
-    vec4 color = 0.5 * (texture(uTexture, vUv + offset * uParameters.xy) + texture(uTexture, vUv - offset * uParameters.xy));
+    vec2 shift = offset * uParameters.xy;
+    vec4 color = 0.5 * (texture(uTexture, vUv + shift) + texture(uTexture, vUv - shift));
 #else
     // The mean of two filtered reads, one offset each way from the middle of this texel. Neither goes further than
     // its neighbours, which are all to hand; and between them the two take both neighbours on each side equally.
