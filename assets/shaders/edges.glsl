@@ -23,8 +23,8 @@ vec4 TexelAt(ivec2 texel, ivec2 last) {
 
 void main() {
     // How the mean brightness of the four texels at each corner of this one changes across it, diagonally both ways.
-    // This texel is in all four means and drops out, so the eight round it do, which cost less than four filtered
-    // reads.
+    // This texel is in all four means and drops out, so only the eight round it count, which cost less than four
+    // filtered reads. It is read for its colour alone, and only where there are no filtered reads to do that.
     ivec2 size = textureSize(uTexture, 0);
     ivec2 here = ivec2(vUv * vec2(size));
     vec4 t[9];
