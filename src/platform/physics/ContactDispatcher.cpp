@@ -54,10 +54,15 @@ void ContactDispatcher::Tell(SceneObject& listener, const Collision& collision, 
                                              &Component::OnTriggerExit};
     static constexpr std::array CollisionCalls{&Component::OnCollisionEnter, &Component::OnCollisionStay,
                                                &Component::OnCollisionExit};
+    static constexpr std::array TriggerFlags{Component::TriggerEnterCall, Component::TriggerStayCall,
+                                             Component::TriggerExitCall};
+    static constexpr std::array CollisionFlags{Component::CollisionEnterCall, Component::CollisionStayCall,
+                                               Component::CollisionExitCall};
+    const auto flag = (isTrigger ? TriggerFlags : CollisionFlags)[int(phase)];
     // By index, since a callback may add components. None is removed before the end of the frame.
     for (std::size_t i = 0, count = listener.Components().size(); i < count; ++i) {
         Component& component = *listener.Components()[i];
-        if (!component.IsActiveAndEnabled()) continue;
+        if (component.unused_ & flag || !component.IsActiveAndEnabled()) continue;
         Guarded([&] {
             if (isTrigger) return (component.*TriggerCalls[int(phase)])(collision.collider);
             (component.*CollisionCalls[int(phase)])(collision);

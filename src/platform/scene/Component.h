@@ -62,18 +62,19 @@ protected:
     /// Only for a component that had its OnCreate.
     virtual void OnDestroy() {}
 
-    // These three find out that they are not overridden and are then skipped, so an override must not call them.
+    // These and the six below find out that they are not overridden and are then skipped, so an override must not
+    // call them.
     virtual void OnPhysicsStep() { unused_ |= PhysicsStepCall; }
     virtual void OnFrame() { unused_ |= FrameCall; }
     virtual void OnLateFrame() { unused_ |= LateFrameCall; }
 
     // Delivered after the physics step, to the components of the collider's object and of its body's object.
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
-    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionStay(const Collision& /*collision*/) {}
-    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) { unused_ |= TriggerEnterCall; }
+    virtual void OnTriggerStay(Collider& /*other*/) { unused_ |= TriggerStayCall; }
+    virtual void OnTriggerExit(Collider& /*other*/) { unused_ |= TriggerExitCall; }
+    virtual void OnCollisionEnter(const Collision& /*collision*/) { unused_ |= CollisionEnterCall; }
+    virtual void OnCollisionStay(const Collision& /*collision*/) { unused_ |= CollisionStayCall; }
+    virtual void OnCollisionExit(const Collision& /*collision*/) { unused_ |= CollisionExitCall; }
 
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppFocus(bool /*focused*/) {}
@@ -85,7 +86,17 @@ private:
     friend class Scheduler;
     friend class World;
 
-    enum Call : std::uint8_t { PhysicsStepCall = 1, FrameCall = 2, LateFrameCall = 4 };
+    enum Call : std::uint16_t {
+        PhysicsStepCall = 1,
+        FrameCall = 2,
+        LateFrameCall = 4,
+        TriggerEnterCall = 8,
+        TriggerStayCall = 16,
+        TriggerExitCall = 32,
+        CollisionEnterCall = 64,
+        CollisionStayCall = 128,
+        CollisionExitCall = 256,
+    };
 
     template <class Owner, class Method>
     auto Bound(Method Owner::*method) {
@@ -100,7 +111,7 @@ private:
     SceneObject* object_ = nullptr;
     std::shared_ptr<const void> enabledSpan_;
     std::uint64_t serial_ = 0;
-    std::uint8_t unused_ = 0;
+    std::uint16_t unused_ = 0;
     bool enabled_ = true;
     bool building_ = false;
     bool created_ = false;
