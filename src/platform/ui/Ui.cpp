@@ -75,16 +75,30 @@ Ui::Ui() : router_(std::make_unique<TouchRouter>()) {
 Ui::~Ui() = default;
 
 bool Ui::IsShown(const SceneObject& widget) {
+    return IsShownAmong(widget, {});
+}
+
+bool Ui::IsShownAmong(const SceneObject& widget, std::span<const SceneObject* const> holders) {
     for (const SceneObject* object = &widget; object; object = object->Parent()) {
+        if (!holders.empty() && std::ranges::find(holders, object) == holders.end()) continue;
         if (const auto* canvas = object->Find<Canvas>(); canvas && !canvas->IsEnabled()) return false;
     }
     return widget.IsActive();
 }
 
 std::vector<Canvas*> Ui::Canvases() {
+    // Every canvas is listed here from its creation, so only the objects that hold one need to be searched for it.
+    std::vector<Canvas*> all;
+    std::vector<const SceneObject*> holders;
+    for (const auto& listed : canvases_) {
+        if (Canvas* canvas = listed.Get()) {
+            all.push_back(canvas);
+            holders.push_back(&canvas->Object());
+        }
+    }
     std::vector<Canvas*> shown;
-    for (const auto& canvas : canvases_) {
-        if (canvas && canvas->IsEnabled() && IsShown(canvas->Object())) shown.push_back(canvas.Get());
+    for (Canvas* canvas : all) {
+        if (canvas->IsEnabled() && IsShownAmong(canvas->Object(), holders)) shown.push_back(canvas);
     }
     std::ranges::stable_sort(shown, {}, &Canvas::sortOrder);
     return shown;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/core/Enum.h"
 #include "platform/ui/RectTransform.h"
 
@@ -57,6 +59,10 @@ public:
 
 private:
     friend class Canvas;
+
+    /// As IsShown. Only `holders` are looked at for a canvas, unless none are given.
+    static bool IsShownAmong(const SceneObject& widget, std::span<const SceneObject* const> holders);
+
     std::vector<Ref<Canvas>> canvases_;
     std::unique_ptr<TouchRouter> router_;
     std::unique_ptr<GlyphAtlas> atlas_;
