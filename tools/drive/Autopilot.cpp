@@ -66,8 +66,14 @@ void Autopilot::Ride() {
 }
 
 void Autopilot::LookAhead(Vec3 position, const std::vector<Ref<SceneObject>>& waypoints) {
-    const int count = int(waypoints.size());
-    const auto at = [&](int index) { return Flat(waypoints[index % count]->Position()); };
+    // A circuit's waypoints stay where it put them, so they are read once, and not from every object in every frame.
+    if (!firstWaypoint_ || firstWaypoint_ != waypoints.front() || waypointsFlat_.size() != waypoints.size()) {
+        waypointsFlat_.clear();
+        for (const Ref<SceneObject>& waypoint : waypoints) waypointsFlat_.push_back(Flat(waypoint->Position()));
+        firstWaypoint_ = waypoints.front();
+    }
+    const int count = int(waypointsFlat_.size());
+    const auto at = [&](int index) { return waypointsFlat_[index % count]; };
     float least = INFINITY;
     int next = 0;
     for (int i = 0; i < count; ++i) {

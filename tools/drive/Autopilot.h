@@ -42,6 +42,9 @@ private:
     /// What was wanted in the last frames and has not reached the hands yet.
     std::deque<Keys> onTheirWay_;
     std::vector<Vec3> road_;
+    /// Where the circuit's waypoints lie, on the level, read from the list that begins with this one.
+    std::vector<Vec3> waypointsFlat_;
+    Ref<SceneObject> firstWaypoint_;
     float lane_ = 0;  // metres to the right of the middle
     float stuckTime_ = 0;
 };
