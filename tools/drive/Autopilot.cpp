@@ -86,11 +86,14 @@ void Autopilot::LookAhead(Vec3 position, const std::vector<Ref<SceneObject>>& wa
         road_.assign(1, abreast);
     }
     for (int i = 0; i < WaypointsSeen; ++i) road_.push_back(at(next + i));
+    // The road is walked dozens of times a frame, by the bends ahead.
+    stretches_.clear();
+    for (std::size_t i = 1; i < road_.size(); ++i) stretches_.push_back(glm::distance(road_[i - 1], road_[i]));
 }
 
 Vec3 Autopilot::RoadAt(float distance) const {
     for (std::size_t i = 1; i < road_.size(); ++i) {
-        const float length = glm::distance(road_[i - 1], road_[i]);
+        const float length = stretches_[i - 1];
         if (distance < length) return Lerp(road_[i - 1], road_[i], distance / length);
         distance -= length;
     }

@@ -42,6 +42,8 @@ private:
     /// What was wanted in the last frames and has not reached the hands yet.
     std::deque<Keys> onTheirWay_;
     std::vector<Vec3> road_;
+    /// The length of each stretch between two points of the road.
+    std::vector<float> stretches_;
     /// Where the circuit's waypoints lie, on the level, read from the list that begins with this one.
     std::vector<Vec3> waypointsFlat_;
     Ref<SceneObject> firstWaypoint_;
