@@ -430,6 +430,28 @@ TEST_F(RendererTest, SmoothingBringsAStairSteppedEdgeTowardsWhatTheShapeCovers) 
     }
 }
 
+TEST_F(RendererTest, SmoothingAPictureOfAnotherSizeLeavesGentleShadingAsAPlainCopyWould) {
+    // Ramps up and down across the screen, too gentle for an edge, drawn at half the screen's size.
+    Bitmap ramp(2, 1);
+    ramp.At(0, 0) = colors::Black;
+    ramp.At(1, 0) = colors::White;
+    const TexturePtr texture = Texture::FromBitmap(ramp);
+    Place(Square(100), MakeMaterial({.texture = texture, .textureScale = Vec2(4), .shading = Shading::Unlit, .fog = 0}),
+          {0, 0, 30});
+    quality.resolutionFactor = 0.5f;
+    const Bitmap copied = Draw();
+    quality.level = 2;
+    const Bitmap smoothed = Draw();
+
+    int most = 0;
+    for (int y = 10; y < ScreenSize.y - 10; ++y) {
+        for (int x = 10; x < ScreenSize.x - 10; ++x) {
+            most = std::max(most, std::abs(int(smoothed.At(x, y).r) - int(copied.At(x, y).r)));
+        }
+    }
+    EXPECT_LE(most, 2);
+}
+
 TEST_F(RendererTest, EverySettingChangesThePictureAndNoneWrecksIt) {
     Bitmap speckles(64, 64);
     Random random;

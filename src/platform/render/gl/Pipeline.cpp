@@ -47,8 +47,8 @@ std::vector<const Texture*> TexturesOf(const DrawQueue& queue) {
 }
 
 /// Readies a pass over the screen that grades what it writes.
-const Program& UseGraded(Gpu& gpu, std::string_view shader, const PostProfile& grade) {
-    const Program& program = gpu.Use(shader, GradingFeature(grade));
+const Program& UseGraded(Gpu& gpu, std::string_view shader, const PostProfile& grade, unsigned features = 0) {
+    const Program& program = gpu.Use(shader, GradingFeature(grade) | features);
     glUniformMatrix4fv(program.grading, 1, GL_FALSE, glm::value_ptr(Grading(grade)));
     return program;
 }
@@ -175,7 +175,8 @@ void Pipeline::SmoothEdges(const Framebuffer& scene, const Surface& onto, const 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     scene.BindTexture();
-    glUniform4f(UseGraded(gpu_, "edges", grade).parameters, texel.x, texel.y, grade.vignette, 0);
+    const unsigned features = scene.AsSurface().size == onto.size ? 0u : unsigned(feature::Resampled);
+    glUniform4f(UseGraded(gpu_, "edges", grade, features).parameters, texel.x, texel.y, grade.vignette, 0);
     gpu_.DrawFullScreen();
 }
 
