@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,28 @@ namespace kd {
 
 class Component;
 class Scene;
+
+namespace detail {
+
+/// The component as a T, or null. Whether components of a class are T is remembered for each T by the address of the
+/// class's type: a cast that fails compares T with every class that the component's own comes from, by name, and a
+/// search of an object's components is mostly casts that fail. A class that finds its slot taken is cast each time.
+template <class T, class C>
+T* CastComponent(C* component) {
+    constexpr std::size_t Slots = 64;
+    thread_local std::array<std::pair<const std::type_info*, bool>, Slots> known{};
+    const std::type_info* type = &typeid(*component);
+    auto& slot = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % Slots];
+    if (slot.first == type) {
+        if (!slot.second) return nullptr;
+        if constexpr (requires { static_cast<T*>(component); }) return static_cast<T*>(component);
+    }
+    T* match = dynamic_cast<T*>(component);
+    if (!slot.first) slot = {type, match != nullptr};
+    return match;
+}
+
+}  // namespace detail
 
 /// A node of a scene: a name, a pose relative to its parent, children and components.
 class SceneObject final : public Tracked {
@@ -61,7 +84,7 @@ public:
     template <class T>
     T* Find() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = detail::CastComponent<T>(component.get())) return match;
         }
         return nullptr;
     }
@@ -141,7 +164,7 @@ private:
     template <class T>
     void Collect(std::vector<T*>& matches, bool includeInactive) const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
+            if (auto* match = detail::CastComponent<T>(component.get())) matches.push_back(match);
         }
         for (const auto& child : children_) {
             if (includeInactive || child->activeSelf_) child->Collect(matches, includeInactive);

@@ -246,6 +246,39 @@ TEST_F(SceneTest, PosesFollowTheHierarchy) {
     EXPECT_THROW(child.SetParent(&parent), Fault);
 }
 
+/// An interface that sits second among a component's bases, so that reaching it moves the pointer.
+class Wearable {
+public:
+    virtual ~Wearable() = default;
+    int size = 7;
+};
+class Helmet : public Component, public Wearable {};
+class RacingHelmet final : public Helmet {};
+class Glove final : public Component {};
+
+TEST_F(SceneTest, FindGivesTheFirstComponentOfAClassOrInterfaceHoweverOftenItIsAsked) {
+    SceneObject& rider = NewObject("rider");
+    Glove& glove = rider.Add<Glove>();
+    RacingHelmet& helmet = rider.Add<RacingHelmet>();
+    SceneObject& bare = rider.AddChild("bare");
+    bare.Add<Glove>();
+    // Twice each, as the second answer for a class of component is the remembered one.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(rider.Find<Component>(), &glove);
+        EXPECT_EQ(rider.Find<Glove>(), &glove);
+        EXPECT_EQ(rider.Find<Helmet>(), &helmet);
+        EXPECT_EQ(rider.Find<RacingHelmet>(), &helmet);
+        Wearable* worn = rider.Find<Wearable>();
+        EXPECT_EQ(worn, static_cast<Wearable*>(&helmet));
+        EXPECT_EQ(worn ? worn->size : 0, 7);
+        EXPECT_EQ(bare.Find<Helmet>(), nullptr);
+        EXPECT_EQ(bare.Find<Wearable>(), nullptr);
+        EXPECT_EQ(bare.FindInParents<Wearable>(), worn);
+        EXPECT_EQ(rider.FindAllInChildren<Glove>().size(), 2u);
+    }
+}
+
 TEST_F(SceneTest, TweensPlayInSequenceLoopAndEndWithTheirTarget) {
     Probe& owner = Add("a");
     SceneObject& box = NewObject("box");
