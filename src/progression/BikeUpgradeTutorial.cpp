@@ -19,7 +19,7 @@ void BikeUpgradeTutorial::Show() {
                                             "Press the '+' next to bike stats to upgrade the stat the required amount "
                                             "for the stat is written next to the button",
                                             true);
-    bgImage->blocksTouch = true;
+    bgImage->SetBlocksTouch(true);
 }
 
 void BikeUpgradeTutorial::Step(int step) {
@@ -30,7 +30,7 @@ void BikeUpgradeTutorial::Step(int step) {
 }
 
 void BikeUpgradeTutorial::Complete() {
-    bgImage->blocksTouch = false;
+    bgImage->SetBlocksTouch(false);
     managerPanelCanvas->sortOrder = restingOrder_;
     gameplayData.IsBikeUpgradeTutorialDone = true;
     managerPanelCanvas->SetEnabled(false);

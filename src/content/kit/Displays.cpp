@@ -74,7 +74,7 @@ Widget<Image> Card(SceneObject& parent) {
     Box(card, colors::Black.WithAlpha(0.3f), {.chamfer = CardChamfer, .stroke = 22, .blur = 18}).Fill({0, 5, 0, -5});
     const auto face = Box(card, Lerp(palette::Panel, palette::Raised, 0.4f), {.chamfer = CardChamfer});
     face->gradient = palette::Panel;
-    face->blocksTouch = true;
+    face->SetBlocksTouch(true);
     Box(card, palette::Line.WithAlpha(0.7f), {.chamfer = CardChamfer, .stroke = 1.5f})->gradient =
         palette::Line.WithAlpha(0.2f);
     return {card, *face, card};
@@ -124,7 +124,7 @@ Widget<Image> Backdrop(SceneObject& parent) {
 Widget<Image> Scrim(SceneObject& parent, float alpha) {
     const auto scrim = Box(parent, palette::Ink.WithAlpha(alpha)).Floating();
     scrim.Rect().coversScreen = true;
-    scrim->blocksTouch = true;
+    scrim->SetBlocksTouch(true);
     return scrim;
 }
 

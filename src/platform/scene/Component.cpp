@@ -5,7 +5,9 @@
 namespace kd {
 
 void Component::SetEnabled(bool enabled) {
-    if (std::exchange(enabled_, enabled) != enabled && created_) World::Current().Refresh(*this);
+    if (std::exchange(enabled_, enabled) == enabled) return;
+    if (object_) object_->RenewTreeStamp();
+    if (created_) World::Current().Refresh(*this);
 }
 
 void Component::DestroyComponent() {

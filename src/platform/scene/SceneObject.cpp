@@ -1,13 +1,23 @@
 #include "platform/scene/SceneObject.h"
 
+#include <atomic>
+
 #include <cxxabi.h>
 
 #include "platform/scene/World.h"
 
 namespace kd {
+namespace {
+
+std::uint64_t NewTreeStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
 
 SceneObject::SceneObject(Scene& scene, SceneObject* parent, std::string objectName)
-    : name(std::move(objectName)), scene_(&scene), parent_(parent) {
+    : name(std::move(objectName)), scene_(&scene), parent_(parent), treeStamp_(NewTreeStamp()) {
     if (!parent) return;
     layer = parent->layer;
     active_ = parent->active_;
@@ -28,7 +38,13 @@ SceneObject& SceneObject::AddChild(std::string childName, Vec3 localPosition, Qu
     SceneObject& child = *children_.emplace_back(new SceneObject(*scene_, this, std::move(childName)));
     child.localPosition_ = localPosition;
     child.localRotation_ = localRotation;
+    RenewTreeStamp();
     return child;
+}
+
+void SceneObject::RenewTreeStamp() {
+    const std::uint64_t stamp = NewTreeStamp();
+    for (SceneObject* object = this; object; object = object->parent_) object->treeStamp_ = stamp;
 }
 
 SceneObject& SceneObject::Root() {
@@ -91,6 +107,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     const auto place = siblings.begin() + SiblingIndex();
     auto self = std::move(*place);
     siblings.erase(place);
+    if (parent_) parent_->RenewTreeStamp();
     return self;
 }
 
@@ -103,6 +120,7 @@ void SceneObject::MoveTo(Scene& scene, SceneObject* parent) {
     };
     setScene(setScene, *this);
     Siblings().push_back(std::move(self));
+    RenewTreeStamp();
     MarkPoseStale();
 }
 
@@ -112,7 +130,7 @@ void SceneObject::SetLayerRecursively(Layer value) {
 }
 
 void SceneObject::SetActive(bool active) {
-    activeSelf_ = active;
+    if (std::exchange(activeSelf_, active) != active) RenewTreeStamp();
     const bool wasActive = active_;
     RefreshActive();
     if (active_ != wasActive) World::Current().ActivityChanged(*this);
@@ -135,6 +153,7 @@ void SceneObject::SurviveSceneLoads() {
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *components_.emplace_back(std::move(component));
     added.object_ = this;
+    RenewTreeStamp();
     World::Current().ComponentAdded(added);
     return added;
 }

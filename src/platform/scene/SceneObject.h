@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,6 +65,13 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetLayerRecursively(Layer value);
+
+    /// Renewed whenever this object or one below it gains or loses a child or a component, is switched on or off, or
+    /// has a component enabled or disabled. No two renewals give the same stamp, so what a walk of the tree found still
+    /// holds while the stamp stands.
+    std::uint64_t TreeStamp() const { return treeStamp_; }
+    /// Renews the stamps from here to the root, for a change that the tree cannot see by itself.
+    void RenewTreeStamp();
 
     bool IsActiveSelf() const { return activeSelf_; }
     /// Active itself, and under active ancestors only.
@@ -184,6 +192,7 @@ private:
     Owned children_;
     std::vector<std::unique_ptr<Component>> components_;
 
+    std::uint64_t treeStamp_;
     Vec3 localPosition_{0};
     Quat localRotation_ = NoRotation;
     Vec3 localScale_{1};

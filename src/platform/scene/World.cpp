@@ -169,6 +169,7 @@ void World::DestroyNow(Component& component) {
     const auto place = std::ranges::find(owned, &component, &std::unique_ptr<Component>::get);
     const auto last = std::move(*place);
     owned.erase(place);
+    component.Object().RenewTreeStamp();
     last->EndLife();
 }
 

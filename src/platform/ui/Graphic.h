@@ -11,10 +11,17 @@ class Brush;
 class Graphic : public Component {
 public:
     Color color = colors::White;
-    /// Keeps touches from whatever lies behind it.
-    bool blocksTouch = false;
+
+    /// Whether it keeps touches from whatever lies behind it.
+    bool BlocksTouch() const { return blocksTouch_; }
+    void SetBlocksTouch(bool blocks) {
+        if (std::exchange(blocksTouch_, blocks) != blocks) Object().RenewTreeStamp();
+    }
 
     virtual void Paint(Brush& brush, Vec2 size) const = 0;
+
+private:
+    bool blocksTouch_ = false;
 };
 
 }  // namespace kd

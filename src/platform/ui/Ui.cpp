@@ -132,12 +132,12 @@ void Ui::ScrollIntoView(const SceneObject& widget) {
 }
 
 bool Ui::IsOverWidget(Vec2 position) {
-    return WidgetAt(PlaceTouchTakers(Canvases()), position) != nullptr;
+    return WidgetAt(PlaceTouchTakers(Canvases(), &touchMarks_), position) != nullptr;
 }
 
 void Ui::DispatchInput() {
     const Input& input = Shared<Input>();
-    if (router_->HasWork(input)) router_->Route(input, PlaceTouchTakers(Canvases()));
+    if (router_->HasWork(input)) router_->Route(input, PlaceTouchTakers(Canvases(), &touchMarks_));
 }
 
 void Ui::Paint(Overlay& overlay) {

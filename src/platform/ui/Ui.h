@@ -4,6 +4,7 @@
 
 #include "platform/core/Enum.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/WidgetTree.h"
 
 namespace kd {
 
@@ -65,6 +66,7 @@ private:
 
     std::vector<Ref<Canvas>> canvases_;
     std::unique_ptr<TouchRouter> router_;
+    TouchMarks touchMarks_;
     std::unique_ptr<GlyphAtlas> atlas_;
     glm::ivec2 atlasScreenSize_{0};
 };

@@ -206,7 +206,7 @@ Kinds KindsOf(const SceneObject& object) {
         const auto first = [&](Sought::Bits bit) { return (bits & bit) && !(std::exchange(seen, seen | bit) & bit); };
         if (first(Sought::BitOf<Control>())) kinds.takesTouch |= component.IsEnabled();
         if (first(Sought::BitOf<Graphic>())) {
-            kinds.takesTouch |= component.IsEnabled() && static_cast<const Graphic&>(component).blocksTouch;
+            kinds.takesTouch |= component.IsEnabled() && static_cast<const Graphic&>(component).BlocksTouch();
         }
         kinds.isCanvas |= (bits & Sought::BitOf<Canvas>()) != 0;
     }
@@ -227,8 +227,25 @@ public:
     /// Everything.
     Wanted() = default;
 
-    explicit Wanted(std::span<Canvas* const> canvases) : touchOnly_(true) {
-        for (const Canvas* canvas : canvases) Mark(canvas->Object(), TakesTouch(canvas->Object()));
+    Wanted(std::span<Canvas* const> canvases, TouchMarks* kept) : touchOnly_(true) {
+        if (!kept) {
+            for (const Canvas* canvas : canvases) Mark(canvas->Object(), TakesTouch(canvas->Object()), marked_);
+        } else {
+            // Canvases that are not shown now are forgotten, so that no address is kept after its canvas has gone. A
+            // canvas made later at the same address would start afresh anyway, as its tree's stamp is new.
+            std::erase_if(kept->byCanvas,
+                          [&](const auto& entry) { return std::ranges::count(canvases, entry.first) == 0; });
+            for (const Canvas* canvas : canvases) {
+                const SceneObject& root = canvas->Object();
+                TouchMarks::Found& found = kept->byCanvas[canvas];
+                if (found.treeStamp != root.TreeStamp()) {
+                    found.objects.clear();
+                    Mark(root, TakesTouch(root), found.objects);
+                    found.treeStamp = root.TreeStamp();
+                }
+                marked_.insert(marked_.end(), found.objects.begin(), found.objects.end());
+            }
+        }
         std::ranges::sort(marked_);
     }
 
@@ -238,14 +255,14 @@ public:
 
 private:
     /// Marks the object if it or anything shown within it takes a touch.
-    bool Mark(const SceneObject& object, bool takesTouch) {
+    static bool Mark(const SceneObject& object, bool takesTouch, std::vector<const SceneObject*>& marked) {
         bool takes = takesTouch;
         for (int i = 0; i < object.ChildCount(); ++i) {
             const SceneObject& child = object.Child(i);
             if (!child.IsActiveSelf()) continue;
-            if (const Kinds kinds = KindsOf(child); !kinds.isCanvas) takes |= Mark(child, kinds.takesTouch);
+            if (const Kinds kinds = KindsOf(child); !kinds.isCanvas) takes |= Mark(child, kinds.takesTouch, marked);
         }
-        if (takes) marked_.push_back(&object);
+        if (takes) marked.push_back(&object);
         return takes;
     }
 
@@ -291,8 +308,8 @@ std::vector<PlacedWidget> PlaceWidgets(std::span<Canvas* const> canvases, Feedba
     return widgets;
 }
 
-std::vector<PlacedWidget> PlaceTouchTakers(std::span<Canvas* const> canvases) {
-    const Wanted wanted(canvases);
+std::vector<PlacedWidget> PlaceTouchTakers(std::span<Canvas* const> canvases, TouchMarks* kept) {
+    const Wanted wanted(canvases, kept);
     std::vector<PlacedWidget> widgets;
     for (const Canvas* canvas : canvases) {
         if (wanted.Has(canvas->Object())) Collect(PlaceWidget(canvas->Object()), Feedback::Ignored, wanted, widgets);

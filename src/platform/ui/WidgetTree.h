@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <unordered_map>
 
 #include "platform/ui/RectTransform.h"
 
@@ -36,11 +37,21 @@ struct PlacedWidget {
 /// Whether pressed and dimmed controls are placed as they look, or at rest as a finger finds them.
 enum class Feedback { Shown, Ignored };
 
+/// What a search for touch takers found in each canvas's tree, kept for as long as the tree's stamp stands.
+struct TouchMarks {
+    struct Found {
+        std::uint64_t treeStamp = 0;
+        std::vector<const SceneObject*> objects;
+    };
+    std::unordered_map<const Canvas*, Found> byCanvas;
+};
+
 /// The visible objects of these canvases, from back to front.
 std::vector<PlacedWidget> PlaceWidgets(std::span<Canvas* const> canvases, Feedback feedback);
 /// Of those, only the objects that take a touch, placed at rest and in the same order. Enough to route touches and
-/// keys, and much quicker when most of the screen is there to be read.
-std::vector<PlacedWidget> PlaceTouchTakers(std::span<Canvas* const> canvases);
+/// keys, and much quicker when most of the screen is there to be read. Given `kept`, a canvas whose tree has not
+/// changed since the last search is not searched again.
+std::vector<PlacedWidget> PlaceTouchTakers(std::span<Canvas* const> canvases, TouchMarks* kept = nullptr);
 /// One object, visible or not.
 PlacedWidget PlaceWidget(SceneObject& object);
 

@@ -40,7 +40,7 @@ TEST_F(ControlTest, WhatIsInFrontTakesTheTouchAndTheKey) {
     const int& clicks = Count(button.clicked);
     auto& cover = Put<Image>(NewCanvas(1).Object(), {0, 0, 200, 200});
     for (const bool blocks : {true, false}) {
-        cover.blocksTouch = blocks;
+        cover.SetBlocksTouch(blocks);
         Tap({50, 50});
         SetKey(Key::Enter, true);
         SetKey(Key::Enter, false);
@@ -180,7 +180,7 @@ TEST_F(ControlTest, PlacingOnlyWhatTakesATouchPlacesItAsTheWholeScreenWould) {
     auto& list = Put<ScrollView>({0, 200, 300, 200});
     list.content = Put<Image>(list.Object(), {0, 0, 300, 900}).Object().Get<RectTransform>();
     for (int i = 0; i < 6; ++i) Put<Toggle>(list.content->Object(), {0, 150.0f * i, 300, 140}, "list.row");
-    Put<Image>({300, 200, 200, 200}).blocksTouch = true;
+    Put<Image>({300, 200, 200, 200}).SetBlocksTouch(true);
     Put<Image>({300, 200, 100, 100});
     auto& faded = Put<Image>({600, 0, 200, 200});
     faded.Object().Add<CanvasGroup>().alpha = 0;
@@ -196,7 +196,7 @@ TEST_F(ControlTest, PlacingOnlyWhatTakesATouchPlacesItAsTheWholeScreenWould) {
     std::vector<PlacedWidget> expected;
     for (const PlacedWidget& widget : PlaceWidgets(canvases, Feedback::Ignored)) {
         const auto* graphic = widget.object->Find<Graphic>();
-        if (widget.control || (graphic && graphic->blocksTouch)) expected.push_back(widget);
+        if (widget.control || (graphic && graphic->BlocksTouch())) expected.push_back(widget);
     }
     const auto placed = PlaceTouchTakers(canvases);
     ASSERT_EQ(placed.size(), expected.size());
@@ -207,6 +207,52 @@ TEST_F(ControlTest, PlacingOnlyWhatTakesATouchPlacesItAsTheWholeScreenWould) {
         EXPECT_EQ(placed[i].size, expected[i].size);
         EXPECT_EQ(placed[i].clip.value_or(Rect{}).Min(), expected[i].clip.value_or(Rect{}).Min());
         EXPECT_EQ(placed[i].clip.has_value(), expected[i].clip.has_value());
+    }
+}
+
+TEST_F(ControlTest, TouchTakersKeptFromOneSearchToTheNextFollowEveryChangeOfTheTree) {
+    auto& panel = Put<Image>({0, 0, 400, 400});
+    auto& button = Put<Button>(panel.Object(), {0, 0, 50, 50});
+    auto& hidden = Put<Button>(panel.Object(), {100, 0, 50, 50});
+    hidden.Object().SetActive(false);
+    auto& picture = Put<Image>(panel.Object(), {200, 0, 50, 50});
+    auto& plain = Put<Image>(panel.Object(), {300, 0, 50, 50});
+    auto& idle = Put<Button>(panel.Object(), {0, 200, 50, 50});
+    idle.SetEnabled(false);
+    SceneObject& front = NewCanvas(1).Object();
+
+    TouchMarks kept;
+    const auto placed = [&](TouchMarks* marks) {
+        std::vector<const SceneObject*> objects;
+        for (const PlacedWidget& widget : PlaceTouchTakers(Shared<Ui>().Canvases(), marks)) {
+            objects.push_back(widget.object);
+        }
+        return objects;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a control shown", [&] { hidden.Object().SetActive(true); }},
+        {"a control hidden", [&] { button.Object().SetActive(false); }},
+        {"a picture made to block", [&] { picture.SetBlocksTouch(true); }},
+        {"a control disabled", [&] { hidden.SetEnabled(false); }},
+        {"a control enabled", [&] { idle.SetEnabled(true); }},
+        {"a control added to an object", [&] { plain.Object().Add<Button>(); }},
+        {"a new object with a control",
+         [&] {
+             Put<Toggle>(panel.Object(), {0, 100, 50, 50});
+         }},
+        {"an object moved to another canvas", [&] { picture.Object().SetParent(&front); }},
+        {"a control removed", [&] { plain.Object().Get<Button>().DestroyComponent(), Frames(); }},
+        {"an object destroyed", [&] { panel.Object().Destroy(), Frames(); }},
+    };
+    auto before = placed(&kept);
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        const auto now = placed(nullptr);
+        EXPECT_NE(now, before) << "the change is one that a touch can feel";
+        EXPECT_EQ(placed(&kept), now);
+        EXPECT_EQ(placed(&kept), now) << "and again, from what was kept";
+        before = now;
     }
 }
 

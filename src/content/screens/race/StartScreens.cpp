@@ -54,7 +54,7 @@ void BuildIntro(GameplayUIManager& ui) {
     const auto canvas = kit::Canvas(ui.Object(), "Intro");
     const auto intro = GroupWhen(canvas, [](GameState state) { return state == GameState::CUTSCENE; });
     auto& fade = kit::Scrim(intro, 0).Object().Add<FadeHandler>();
-    fade.Object().Get<Image>().blocksTouch = false;
+    fade.Object().Get<Image>().SetBlocksTouch(false);
 
     const auto top = kit::Box(intro, palette::Ink).At(anchor::Top).Height(BarHeight).Wide();
     const auto names = kit::Row(top, 20).Fill(Edges::Sides(kit::Margin)).Align(anchor::Left);

@@ -96,7 +96,7 @@ void AddViews(LocalServiceView& view) {
 
     const auto card =
         kit::Card(kit::MrecSpace(kit::Canvas(view.Object(), "ad rectangle", ViewOrder))).Named("ad.mrec").Hidden();
-    card->blocksTouch = true;
+    card->SetBlocksTouch(true);
     const auto column = kit::Column(card).Align(anchor::Center);
     kit::Icon(column, "bullhorn", 64, Line);
     kit::Label(column, "TEST AD", Type::Heading).Tint(Muted);
