@@ -12,8 +12,8 @@ namespace {
 
 constexpr float PressedBrightness = 0.8f;
 
-/// The toolkit's classes that the walks below look for. A walk meets every object on the screen, in every frame in
-/// which a key or finger moves, and most of its time would go into casts that fail.
+/// The toolkit's classes that tell whether an object takes a touch, all found in one pass over its components: the
+/// search for touch takers meets every object of a canvas whose tree has changed.
 template <class... Classes>
 struct ClassList {
     using Bits = std::uint16_t;
@@ -40,21 +40,11 @@ struct ClassList {
         return bits;
     }
 };
-using Sought = ClassList<RectTransform, Canvas, Layout, Text, Control, ScrollView, CanvasGroup, Graphic>;
-
-/// As SceneObject::Find.
-template <class T>
-T* Find(const SceneObject& object) {
-    static_assert(Sought::BitOf<T>() != 0, "not among the classes sought");
-    for (const auto& component : object.Components()) {
-        if (Sought::Of(*component) & Sought::BitOf<T>()) return static_cast<T*>(component.get());
-    }
-    return nullptr;
-}
+using Sought = ClassList<Canvas, Control, Graphic>;
 
 template <class T>
 T* FindEnabled(const SceneObject& object) {
-    T* component = Find<T>(object);
+    T* component = object.Find<T>();
     return component && component->IsEnabled() ? component : nullptr;
 }
 
@@ -67,8 +57,8 @@ std::vector<const RectTransform*> MembersOf(const SceneObject& parent) {
     std::vector<const RectTransform*> members;
     for (int i = 0; i < parent.ChildCount(); ++i) {
         const SceneObject& child = parent.Child(i);
-        const RectTransform* rect = child.IsActiveSelf() ? Find<RectTransform>(child) : nullptr;
-        if (rect && !rect->ignoreLayout && !Find<Canvas>(child)) members.push_back(rect);
+        const RectTransform* rect = child.IsActiveSelf() ? child.Find<RectTransform>() : nullptr;
+        if (rect && !rect->ignoreLayout && !child.Find<Canvas>()) members.push_back(rect);
     }
     return members;
 }
@@ -94,7 +84,7 @@ Vec2 FittedSize(const RectTransform& rect, Vec2 size, glm::bvec2 fits, float wid
     Vec2 content = size;
     if (const auto* layout = FindEnabled<Layout>(object)) {
         content = layout->Measure(ItemsOf(MembersOf(object), *layout, width), width);
-    } else if (const auto* text = Find<Text>(object)) {
+    } else if (const auto* text = object.Find<Text>()) {
         content = text->PreferredSize(width);
     }
     return glm::mix(size, content, fits);
@@ -162,7 +152,7 @@ Rect Overlap(Rect a, Rect b) {
 PlacedWidget PlaceChild(const PlacedWidget& parent, const ChildFrames& frames, SceneObject& object) {
     PlacedWidget widget = parent;
     widget.object = &object;
-    if (const auto* rect = Find<RectTransform>(object); rect && rect->coversScreen) {
+    if (const auto* rect = object.Find<RectTransform>(); rect && rect->coversScreen) {
         SetScreenArea(widget, {});
     } else if (rect) {
         const Rect frame = frames.Of(*rect);
@@ -280,7 +270,7 @@ void Collect(PlacedWidget widget, Feedback feedback, const Wanted& wanted, std::
     const ChildFrames frames(widget);
     for (int i = 0; i < object.ChildCount(); ++i) {
         SceneObject& child = object.Child(i);
-        if (child.IsActiveSelf() && !Find<Canvas>(child) && wanted.Has(child)) {
+        if (child.IsActiveSelf() && !child.Find<Canvas>() && wanted.Has(child)) {
             Collect(PlaceChild(widget, frames, child), feedback, wanted, widgets);
         }
     }
@@ -318,7 +308,7 @@ std::vector<PlacedWidget> PlaceTouchTakers(std::span<Canvas* const> canvases, To
 }
 
 PlacedWidget PlaceWidget(SceneObject& object) {
-    const Canvas* canvas = Find<Canvas>(object);
+    const Canvas* canvas = object.Find<Canvas>();
     const PlacedWidget parent = canvas || !object.Parent() ? ScreenFor(canvas) : PlaceWidget(*object.Parent());
     return PlaceChild(parent, ChildFrames(parent), object);
 }
