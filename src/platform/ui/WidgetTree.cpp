@@ -218,23 +218,21 @@ public:
     Wanted() = default;
 
     Wanted(std::span<Canvas* const> canvases, TouchMarks* kept) : touchOnly_(true) {
-        if (!kept) {
-            for (const Canvas* canvas : canvases) Mark(canvas->Object(), TakesTouch(canvas->Object()), marked_);
-        } else {
-            // Canvases that are not shown now are forgotten, so that no address is kept after its canvas has gone. A
-            // canvas made later at the same address would start afresh anyway, as its tree's stamp is new.
-            std::erase_if(kept->byCanvas,
-                          [&](const auto& entry) { return std::ranges::count(canvases, entry.first) == 0; });
-            for (const Canvas* canvas : canvases) {
-                const SceneObject& root = canvas->Object();
-                TouchMarks::Found& found = kept->byCanvas[canvas];
-                if (found.treeStamp != root.TreeStamp()) {
-                    found.objects.clear();
-                    Mark(root, TakesTouch(root), found.objects);
-                    found.treeStamp = root.TreeStamp();
-                }
-                marked_.insert(marked_.end(), found.objects.begin(), found.objects.end());
+        TouchMarks fresh;
+        if (!kept) kept = &fresh;
+        // Canvases that are not shown now are forgotten, so that no address is kept after its canvas has gone. A
+        // canvas made later at the same address would start afresh anyway, as its tree's stamp is new.
+        std::erase_if(kept->byCanvas,
+                      [&](const auto& entry) { return std::ranges::count(canvases, entry.first) == 0; });
+        for (const Canvas* canvas : canvases) {
+            const SceneObject& root = canvas->Object();
+            TouchMarks::Found& found = kept->byCanvas[canvas];
+            if (found.treeStamp != root.TreeStamp()) {
+                found.objects.clear();
+                Mark(root, TakesTouch(root), found.objects);
+                found.treeStamp = root.TreeStamp();
             }
+            marked_.insert(marked_.end(), found.objects.begin(), found.objects.end());
         }
         std::ranges::sort(marked_);
     }
