@@ -151,7 +151,8 @@ void PhysicsWorld::RegisterScenery(ColliderShape& shape) {
     shape.scenery = std::make_unique<btCollisionObject>();
     btCollisionObject& object = *shape.scenery;
     object.setUserPointer(&shape);
-    object.setCollisionShape(shape.geometry.get());
+    // Bullet finds a body's contacts with a mesh by a search of its triangles, which the grid answers alike.
+    object.setCollisionShape(shape.grid ? static_cast<btCollisionShape*>(shape.grid.get()) : shape.geometry.get());
     object.setWorldTransform(shape.inWorld);
     object.forceActivationState(ISLAND_SLEEPING);
     shape.ApplyMaterialTo(object);

@@ -18,7 +18,9 @@ constexpr float Slack = 0.01f;
 TriangleGrid::TriangleGrid(btBvhTriangleMeshShape& mesh, std::span<const Vec3> vertices,
                            std::span<const std::uint32_t> indices)
     : mesh_(mesh), tree_(*mesh.getOptimizedBvh()), vertices_(vertices), indices_(indices) {
-    m_shapeType = CUSTOM_CONCAVE_SHAPE_TYPE;
+    // Bullet takes its custom concave type for a distance field. This one it handles as any shape of triangles.
+    m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;
+    setMargin(mesh.getMargin());
     // The tree is stored depth first: its leaves, in the order in which a walk reaches them, and as many nodes
     // between them less one. The rest of its array is unused.
     const auto& nodes = const_cast<btQuantizedBvh&>(tree_).getQuantizedNodeArray();
@@ -61,6 +63,8 @@ bool TriangleGrid::Suits(const btVector3& from, const btVector3& to) const {
 
 void TriangleGrid::processAllTriangles(btTriangleCallback* callback, const btVector3& low,
                                        const btVector3& high) const {
+    // A wide search meets many squares, whose lists overlap: the tree is the quicker for it.
+    if (!Suits(low, high)) return mesh_.processAllTriangles(callback, low, high);
     // In the tree's order, and each triangle once.
     found_.clear();
     grid_.Gather(Under(low, high), found_);

@@ -70,6 +70,42 @@ protected:
     }
 
     static Witness& WitnessOf(const RigidBody& body) { return body.Object().Get<Witness>(); }
+
+    /// Hills of 2 m squares, 60 m across, each cut along its diagonal, turned about y.
+    static constexpr int HillSquares = 30;
+    static constexpr float HillSide = 2;
+    static float HillHeight(float x, float z) { return 3 * std::sin(x / 7) * std::cos(z / 5); }
+    static SceneObject& Hills() {
+        return Instantiate(
+            [&](SceneObject& object) {
+                object.name = "hills";
+                auto& mesh = object.Add<MeshCollider>();
+                for (int row = 0; row <= HillSquares; ++row) {
+                    for (int column = 0; column <= HillSquares; ++column) {
+                        mesh.vertices.push_back(
+                            {column * HillSide, HillHeight(column * HillSide, row * HillSide), row * HillSide});
+                    }
+                }
+                for (std::uint32_t row = 0; row < HillSquares; ++row) {
+                    for (std::uint32_t column = 0; column < HillSquares; ++column) {
+                        const std::uint32_t corner = row * (HillSquares + 1) + column, above = corner + HillSquares + 1;
+                        mesh.indices.insert(mesh.indices.end(),
+                                            {corner, above, above + 1, corner, above + 1, corner + 1});
+                    }
+                }
+                mesh.isStatic = true;
+            },
+            {-20, 1, 5}, Euler(0, 30, 0));
+    }
+    /// The height of the hills' mesh in its own axes, flat across each triangle.
+    static float HillGround(float x, float z) {
+        const float u = x / HillSide, v = z / HillSide;
+        const float column = std::floor(u), row = std::floor(v), across = u - column, up = v - row;
+        const auto at = [&](float c, float r) { return HillHeight(c * HillSide, r * HillSide); };
+        const float corner = at(column, row), diagonal = at(column + 1, row + 1);
+        return up > across ? corner + up * (at(column, row + 1) - corner) + across * (diagonal - at(column, row + 1))
+                           : corner + across * (at(column + 1, row) - corner) + up * (diagonal - at(column + 1, row));
+    }
 };
 
 TEST_F(PhysicsTest, AFallingBodyHitsTheGroundOnceAndRestsOnIt) {
@@ -249,47 +285,18 @@ TEST_F(PhysicsTest, CastsFindTheNearestSolidOnTheirLayers) {
 }
 
 TEST_F(PhysicsTest, CastsFindTheTriangleUnderThemOnAWideTurnedMesh) {
-    // Hills of 2 m squares, 60 m across, each cut along its diagonal.
-    const auto height = [](float x, float z) { return 3 * std::sin(x / 7) * std::cos(z / 5); };
-    constexpr int Squares = 30;
-    constexpr float Side = 2;
-    SceneObject& hills = Instantiate(
-        [&](SceneObject& object) {
-            auto& mesh = object.Add<MeshCollider>();
-            for (int row = 0; row <= Squares; ++row) {
-                for (int column = 0; column <= Squares; ++column) {
-                    mesh.vertices.push_back({column * Side, height(column * Side, row * Side), row * Side});
-                }
-            }
-            for (std::uint32_t row = 0; row < Squares; ++row) {
-                for (std::uint32_t column = 0; column < Squares; ++column) {
-                    const std::uint32_t corner = row * (Squares + 1) + column, above = corner + Squares + 1;
-                    mesh.indices.insert(mesh.indices.end(), {corner, above, above + 1, corner, above + 1, corner + 1});
-                }
-            }
-            mesh.isStatic = true;
-        },
-        {-20, 1, 5}, Euler(0, 30, 0));
-    // The height of the mesh itself, flat across each triangle.
-    const auto ground = [&](float x, float z) {
-        const float u = x / Side, v = z / Side;
-        const float column = std::floor(u), row = std::floor(v), across = u - column, up = v - row;
-        const auto at = [&](float c, float r) { return height(c * Side, r * Side); };
-        const float corner = at(column, row), diagonal = at(column + 1, row + 1);
-        return up > across ? corner + up * (at(column, row + 1) - corner) + across * (diagonal - at(column, row + 1))
-                           : corner + across * (at(column + 1, row) - corner) + up * (diagonal - at(column + 1, row));
-    };
+    SceneObject& hills = Hills();
     Physics& physics = Shared<Physics>();
     // Short casts all over it, square edges and corners included, and long slanting ones.
     const Vec3 slant = Normalized(Vec3(0.3f, -1, 0.2f));
     std::vector<std::tuple<float, float, float>> casts;
-    for (float x = 0.05f; x < Squares * Side; x += 0.9f) {
-        for (float z = 0.05f; z < Squares * Side; z += 1.3f) casts.emplace_back(x, z, 1.0f);
+    for (float x = 0.05f; x < HillSquares * HillSide; x += 0.9f) {
+        for (float z = 0.05f; z < HillSquares * HillSide; z += 1.3f) casts.emplace_back(x, z, 1.0f);
     }
     casts.insert(casts.end(), {{8, 8, 1}, {16, 24, 1}, {4, 7.99f, 40}, {40, 40, 60}});
     int misses = 0;
     for (const auto [x, z, reach] : casts) {
-        const Vec3 below = hills.TransformPoint({x, ground(x, z), z});
+        const Vec3 below = hills.TransformPoint({x, HillGround(x, z), z});
         const auto hit = physics.Raycast(below - slant * reach * 0.5f, slant, reach);
         if (!hit || glm::distance(hit->point, below) > 0.02f) {
             if (++misses == 1) ADD_FAILURE() << "missed the ground at " << x << " " << z;
@@ -297,6 +304,37 @@ TEST_F(PhysicsTest, CastsFindTheTriangleUnderThemOnAWideTurnedMesh) {
     }
     EXPECT_EQ(misses, 0);
     EXPECT_FALSE(physics.Raycast(hills.TransformPoint({30, 10, 30}), WorldUp, 20));
+}
+
+TEST_F(PhysicsTest, BodiesThatFallOnAWideTurnedMeshComeToRestOnIt) {
+    SceneObject& hills = Hills();
+    // Balls over half of it, and over the other half a slab wide enough to meet many of its triangles at once.
+    std::vector<RigidBody*> balls;
+    for (float x = 6; x < 56; x += 7) {
+        for (float z = 6; z < 28; z += 7) {
+            balls.push_back(&Ball(hills.TransformPoint({x, HillGround(x, z) + 1.2f, z}), Vec3(0)));
+            balls.back()->useGravity = true;
+        }
+    }
+    SceneObject& slab = Box("slab", hills.TransformPoint({30, 6, 46}), {48, 0.5f, 24});
+    slab.Add<RigidBody>().mass = 100;
+    slab.SetRotation(hills.Rotation());
+    RunFor(0.8f);
+    for (const RigidBody* ball : balls) {
+        const Vec3 at = hills.InverseTransformPoint(ball->Position());
+        // Half a metre above the ground, or a little more where it slopes.
+        EXPECT_NEAR(at.y - HillGround(at.x, at.z), 0.55f, 0.08f) << at.x << " " << at.z;
+        EXPECT_THAT(WitnessOf(*ball).seen, ElementsAre("hit hills"));
+    }
+    // Nowhere deeper in the ground than a resting contact sinks.
+    float deepest = 0;
+    for (float x = -23; x <= 23; x += 1) {
+        for (float z = -11; z <= 11; z += 1) {
+            const Vec3 at = hills.InverseTransformPoint(slab.TransformPoint({x, -0.25f, z}));
+            deepest = std::min(deepest, at.y - HillGround(at.x, at.z));
+        }
+    }
+    EXPECT_GT(deepest, -0.12f);
 }
 
 TEST_F(PhysicsTest, CastsFindSettledSceneryAllOverTheGroundAndWhereItMoves) {
