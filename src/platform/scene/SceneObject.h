@@ -188,20 +188,21 @@ private:
     void RefreshPose() const;
 
     Scene* scene_;
+    // What a change of pose walks, together: a walk down the tree reads little more than these.
     SceneObject* parent_;
     Owned children_;
-    std::vector<std::unique_ptr<Component>> components_;
-
-    std::uint64_t treeStamp_;
+    mutable bool poseStale_ = true;
+    bool activeSelf_ = true;
+    bool active_ = true;
+    mutable std::uint32_t poseVersion_ = 0;
     Vec3 localPosition_{0};
     Quat localRotation_ = NoRotation;
     Vec3 localScale_{1};
     mutable Mat4 worldMatrix_{1};
     mutable Quat worldRotation_ = NoRotation;
-    mutable std::uint32_t poseVersion_ = 0;
-    mutable bool poseStale_ = true;
-    bool activeSelf_ = true;
-    bool active_ = true;
+
+    std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t treeStamp_;
 };
 
 /// A recipe for an object: a function that fills in a fresh one with children and components.
