@@ -153,12 +153,12 @@ public:
     Vec3 InverseTransformDirection(Vec3 world) const { return glm::conjugate(Rotation()) * world; }
 
     const Mat4& WorldMatrix() const {
-        if (poseStale_) RefreshPose();
+        FreshenPose();
         return worldMatrix_;
     }
     /// Changes whenever the world pose may have, so that a facility can tell when to look again.
     std::uint32_t PoseVersion() const {
-        if (poseStale_) RefreshPose();
+        FreshenPose();
         return poseVersion_;
     }
 
@@ -184,17 +184,29 @@ private:
     std::unique_ptr<SceneObject> Detach();
     void MoveTo(Scene& scene, SceneObject* parent);
     void RefreshActive();
-    void MarkPoseStale();
+    void MarkPoseStale() { poseStale_ = true; }
+    /// A world pose is worked out when it is asked for: a change of pose marks only the object that it changes, and
+    /// its descendants learn of it by their parents' versions. A walk up the tree is over objects that are read
+    /// anyway, where one down it would visit, after every picture, all of a body's parts.
+    void FreshenPose() const {
+        if (parent_) {
+            parent_->FreshenPose();
+            if (parent_->poseVersion_ != parentPoseVersion_) poseStale_ = true;
+        }
+        if (poseStale_) RefreshPose();
+    }
     void RefreshPose() const;
 
     Scene* scene_;
-    // What a change of pose walks, together: a walk down the tree reads little more than these.
+    // Together, what working out a world pose reads.
     SceneObject* parent_;
     Owned children_;
     mutable bool poseStale_ = true;
     bool activeSelf_ = true;
     bool active_ = true;
     mutable std::uint32_t poseVersion_ = 0;
+    /// The parent's, when the world pose was last worked out.
+    mutable std::uint32_t parentPoseVersion_ = 0;
     Vec3 localPosition_{0};
     Quat localRotation_ = NoRotation;
     Vec3 localScale_{1};

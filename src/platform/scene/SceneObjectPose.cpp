@@ -21,7 +21,7 @@ void SceneObject::SetLocalScale(Vec3 scale) {
 }
 
 Quat SceneObject::Rotation() const {
-    if (poseStale_) RefreshPose();
+    FreshenPose();
     return worldRotation_;
 }
 
@@ -52,16 +52,12 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
     return glm::determinant(axes) == 0 ? Vec3(0) : glm::inverse(axes) * (world - Position());
 }
 
-// A stale object has only stale descendants, so the walk stops at the first one.
-void SceneObject::MarkPoseStale() {
-    if (std::exchange(poseStale_, true)) return;
-    for (const auto& child : children_) child->MarkPoseStale();
-}
-
+/// The parent's pose is fresh already.
 void SceneObject::RefreshPose() const {
     const Mat4 local = PoseMatrix(localPosition_, localRotation_, localScale_);
-    worldMatrix_ = parent_ ? parent_->WorldMatrix() * local : local;
+    worldMatrix_ = parent_ ? parent_->worldMatrix_ * local : local;
     worldRotation_ = parent_ ? parent_->worldRotation_ * localRotation_ : localRotation_;
+    if (parent_) parentPoseVersion_ = parent_->poseVersion_;
     poseStale_ = false;
     ++poseVersion_;
 }

@@ -246,6 +246,29 @@ TEST_F(SceneTest, PosesFollowTheHierarchy) {
     EXPECT_THROW(child.SetParent(&parent), Fault);
 }
 
+TEST_F(SceneTest, AWorldPoseFollowsEveryAncestorAndItsVersionTellsWhenItChanges) {
+    SceneObject& root = NewObject("root");
+    SceneObject& left = root.AddChild("left", {-1, 0, 0});
+    SceneObject& right = root.AddChild("right", {1, 0, 0});
+    SceneObject& leaf = left.AddChild("leaf", {0, 0, 1});
+    EXPECT_EQ(leaf.Position(), Vec3(-1, 0, 1));
+    EXPECT_EQ(right.Position(), Vec3(1, 0, 0));
+    // Under a parent whose pose has been worked out as often as the last one's.
+    leaf.SetParent(&right, false);
+    EXPECT_EQ(leaf.Position(), Vec3(1, 0, 1));
+
+    const std::uint32_t version = leaf.PoseVersion();
+    EXPECT_EQ(leaf.PoseVersion(), version);
+    left.SetPosition({0, 0, 9});
+    EXPECT_EQ(leaf.PoseVersion(), version);
+    root.SetPosition({0, 5, 0});
+    EXPECT_NE(leaf.PoseVersion(), version);
+    EXPECT_EQ(leaf.Position(), Vec3(1, 5, 1));
+    right.SetLocalRotation(Euler(0, 90, 0));
+    EXPECT_LT(glm::distance(leaf.Position(), Vec3(2, 5, 0)), 1e-5f);
+    EXPECT_LT(glm::distance(leaf.Forward(), WorldRight), 1e-5f);
+}
+
 /// An interface that sits second among a component's bases, so that reaching it moves the pointer.
 class Wearable {
 public:
