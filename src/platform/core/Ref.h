@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
+#include <cstdint>
 #include <memory>
 
 namespace kd {
@@ -16,13 +18,21 @@ public:
     Tracked& operator=(const Tracked&) = delete;
 
     Lifetime Life() const { return life_; }
+    /// How many tracked things have ended so far. While it stands still, a handle that was live is live yet.
+    static std::uint64_t Endings() { return endings_.load(std::memory_order_relaxed); }
 
 protected:
-    ~Tracked() = default;
+    ~Tracked() {
+        if (life_) endings_.fetch_add(1, std::memory_order_relaxed);
+    }
     /// Makes every handle stale ahead of the destructor.
-    void EndLife() { life_.reset(); }
+    void EndLife() {
+        if (life_) endings_.fetch_add(1, std::memory_order_relaxed);
+        life_.reset();
+    }
 
 private:
+    static inline std::atomic<std::uint64_t> endings_{0};
     std::shared_ptr<const void> life_ = std::make_shared<char>();
 };
 
@@ -48,6 +58,8 @@ public:
         return *target_;
     }
     T* operator->() const { return &**this; }
+    /// The target, not asking whether it lives: for a caller that knows, from Tracked::Endings.
+    T* Unchecked() const { return target_; }
 
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
     bool operator==(const T* other) const { return Get() == other; }

@@ -86,16 +86,29 @@ void World::RunPass(Pass pass) {
     constexpr Component::Call Flags[] = {Component::PhysicsStepCall, Component::FrameCall, Component::LateFrameCall};
 
     StartPending();
-    auto& [components, sorted] = calls_[int(pass)];
-    std::erase_if(components,
-                  [&](const auto& component) { return !component || component->unused_ & Flags[int(pass)]; });
+    auto& [components, sorted, liveAt] = calls_[int(pass)];
+    const auto idle = [flag = Flags[int(pass)]](const Ref<Component>& component) {
+        return !component || component->unused_ & flag;
+    };
+    // Those that are gone, or that turned out not to have the call, leave the list: before the pass, or after it when
+    // that came about in its course.
+    const auto thin = [&] {
+        std::erase_if(components, idle);
+        liveAt = Tracked::Endings();
+    };
+    if (liveAt != Tracked::Endings() || !sorted) thin();
     if (!std::exchange(sorted, true)) {
         std::ranges::sort(components, {}, [](const auto& component) { return component->serial_; });
     }
+    const auto call = Callbacks[int(pass)];
+    bool thinAfter = false;
     for (const Ref<Component>& handle : components) {
-        Component& component = *handle;
-        if (component.IsActiveAndEnabled()) Guarded([&] { (component.*Callbacks[int(pass)])(); });
+        Component* component = liveAt == Tracked::Endings() ? handle.Unchecked() : handle.Get();
+        if (!component) continue;
+        if (component->IsActiveAndEnabled()) Guarded([&] { (component->*call)(); });
+        thinAfter = thinAfter || liveAt != Tracked::Endings() || component->unused_ & Flags[int(pass)];
     }
+    if (thinAfter) thin();
 }
 
 void World::Broadcast(const std::function<void(Component&)>& call) {

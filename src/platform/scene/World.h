@@ -64,6 +64,9 @@ private:
     struct CallList {
         std::vector<Ref<Component>> components;
         bool sorted = true;
+        /// Tracked::Endings when every handle was last found live. Asking a handle touches memory of its own, which
+        /// the picture has pushed out of the caches, and a pass would ask each of them every frame.
+        std::uint64_t liveAt = 0;
     };
 
     std::shared_ptr<SceneLoad> Enqueue(const Definition& definition, LoadSceneMode mode);

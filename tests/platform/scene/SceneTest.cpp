@@ -95,6 +95,10 @@ TEST_F(SceneTest, CallbacksComeInTheDocumentedOrder) {
     EXPECT_THAT(Take(),
                 ElementsAre("a start", "b start", "a step", "b step", "a after step", "a frame", "b frame", "a late",
                             "b late", "a end of frame", "a disable", "b disable", "a destroy", "b destroy"));
+    // Those that are gone are called no more, and the others go on.
+    Add("c");
+    engine->RunFrame(0.025f);
+    EXPECT_THAT(Take(), ElementsAre("c create", "c enable", "c start", "c step", "c frame", "c late"));
 }
 
 TEST_F(SceneTest, AnInactiveObjectSleepsUntilItIsActivated) {
