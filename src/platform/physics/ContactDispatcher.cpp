@@ -59,15 +59,22 @@ void ContactDispatcher::Tell(SceneObject& listener, const Collision& collision, 
     static constexpr std::array CollisionFlags{Component::CollisionEnterCall, Component::CollisionStayCall,
                                                Component::CollisionExitCall};
     const auto flag = (isTrigger ? TriggerFlags : CollisionFlags)[int(phase)];
+    if (listener.callsNoneHas_ & flag) return;
+    bool noneHasIt = true;
     // By index, since a callback may add components. None is removed before the end of the frame.
-    for (std::size_t i = 0, count = listener.Components().size(); i < count; ++i) {
+    const std::size_t count = listener.Components().size();
+    for (std::size_t i = 0; i < count; ++i) {
         Component& component = *listener.Components()[i];
-        if (component.unused_ & flag || !component.IsActiveAndEnabled()) continue;
-        Guarded([&] {
-            if (isTrigger) return (component.*TriggerCalls[int(phase)])(collision.collider);
-            (component.*CollisionCalls[int(phase)])(collision);
-        });
+        if (component.unused_ & flag) continue;
+        if (component.IsActiveAndEnabled()) {
+            Guarded([&] {
+                if (isTrigger) return (component.*TriggerCalls[int(phase)])(collision.collider);
+                (component.*CollisionCalls[int(phase)])(collision);
+            });
+        }
+        noneHasIt = noneHasIt && component.unused_ & flag;
     }
+    if (noneHasIt && listener.Components().size() == count) listener.callsNoneHas_ |= flag;
 }
 
 }  // namespace kd

@@ -153,6 +153,7 @@ void SceneObject::SurviveSceneLoads() {
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *components_.emplace_back(std::move(component));
     added.object_ = this;
+    callsNoneHas_ = 0;
     RenewTreeStamp();
     World::Current().ComponentAdded(added);
     return added;

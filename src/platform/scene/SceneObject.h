@@ -163,6 +163,7 @@ public:
     }
 
 private:
+    friend class ContactDispatcher;
     friend class Scene;
     friend class World;
     using Owned = std::vector<std::unique_ptr<SceneObject>>;
@@ -214,6 +215,9 @@ private:
     mutable Quat worldRotation_ = NoRotation;
 
     std::vector<std::unique_ptr<Component>> components_;
+    /// Callbacks that none of the components has, as far as they have been offered: a contact is told to each
+    /// component of both objects at every step, and most have none of its calls.
+    std::uint16_t callsNoneHas_ = 0;
     std::uint64_t treeStamp_;
 };
 

@@ -122,6 +122,22 @@ TEST_F(PhysicsTest, AFallingBodyHitsTheGroundOnceAndRestsOnIt) {
     EXPECT_THAT(WitnessOf(ball).seen, ElementsAre("hit ground", "left ground"));
 }
 
+TEST_F(PhysicsTest, AComponentAddedAfterContactsBeganHearsOfTheNextOnes) {
+    Ground();
+    // Without a listener at first, so that its contacts are found to concern none of its components.
+    const Template plain = [](SceneObject& object) {
+        object.name = "ball";
+        object.Add<SphereCollider>();
+        object.Add<RigidBody>();
+    };
+    RigidBody& ball = Instantiate(plain, {0, 0.6f, 0}).Get<RigidBody>();
+    RunFor(1);
+    Witness& witness = ball.Object().Add<Witness>();
+    ball.velocity = {0, 5, 0};
+    RunFor(2);
+    EXPECT_THAT(witness.seen, ElementsAre("left ground", "hit ground"));
+}
+
 TEST_F(PhysicsTest, AFastBodyDoesNotGetThroughAMesh) {
     Ground();
     for (const float height : {2.0f, 2.5f, 3.0f, 3.5f}) {
