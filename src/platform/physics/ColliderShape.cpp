@@ -190,8 +190,7 @@ void ColliderShape::Raycast(Vec3 origin, Vec3 direction, float length, std::opti
         return;
     }
     btCollisionWorld::ClosestRayResultCallback ray(ToBullet(origin), ToBullet(end));
-    const btCollisionShape* target = geometry.get();
-    if (grid && grid->Suits(inWorld.invXform(ToBullet(origin)), inWorld.invXform(ToBullet(end)))) target = grid.get();
+    const btCollisionShape* target = grid ? static_cast<const btCollisionShape*>(grid.get()) : geometry.get();
     // Without a transform of its own, the placeholder leaves the normal in the world's axes.
     btCollisionWorld::rayTestSingle(At(origin), At(end), &PlaceholderObject(), target, inWorld, ray);
     if (!ray.hasHit() || ray.m_closestHitFraction <= 0) return;

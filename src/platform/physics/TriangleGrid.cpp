@@ -54,17 +54,19 @@ GroundGrid::Area TriangleGrid::Under(const btVector3& low, const btVector3& high
     return {Vec2(low.x(), low.z()) - Slack, Vec2(high.x(), high.z()) + Slack};
 }
 
-bool TriangleGrid::Suits(const btVector3& from, const btVector3& to) const {
-    btVector3 low = from, high = from;
-    low.setMin(to);
-    high.setMax(to);
+bool TriangleGrid::Suits(const btVector3& low, const btVector3& high) const {
     return grid_.Squares(Under(low, high)) <= MostSquares;
 }
 
 void TriangleGrid::processAllTriangles(btTriangleCallback* callback, const btVector3& low,
                                        const btVector3& high) const {
-    // A wide search meets many squares, whose lists overlap: the tree is the quicker for it.
-    if (!Suits(low, high)) return mesh_.processAllTriangles(callback, low, high);
+    const auto* ray = dynamic_cast<const btTriangleRaycastCallback*>(callback);
+    // A wide search meets many squares, whose lists overlap: the tree is the quicker for it, and a long cast walks it
+    // as Bullet casts against the mesh itself.
+    if (!Suits(low, high)) {
+        if (ray) return mesh_.performRaycast(callback, ray->m_from, ray->m_to);
+        return mesh_.processAllTriangles(callback, low, high);
+    }
     // In the tree's order, and each triangle once.
     found_.clear();
     grid_.Gather(Under(low, high), found_);
@@ -73,7 +75,6 @@ void TriangleGrid::processAllTriangles(btTriangleCallback* callback, const btVec
     unsigned short lowest[3], highest[3];
     tree_.quantizeWithClamp(lowest, low, 0);
     tree_.quantizeWithClamp(highest, high, 1);
-    const auto* ray = dynamic_cast<const btTriangleRaycastCallback*>(callback);
     btVector3 inverse(0, 0, 0);
     unsigned int sign[3] = {0, 0, 0};
     btScalar reach = 1;

@@ -9,17 +9,15 @@
 
 namespace kd {
 
-/// A mesh's triangles sorted into squares across its own x and z, so that a short cast, such as a wheel's, meets the
-/// few triangles under it instead of walking the whole of Bullet's tree. Each square lists its triangles in the order
-/// in which that tree reaches them, and Bullet casts against the grid as it does against any other shape of triangles,
-/// so the cast finds exactly what a cast against the mesh would, ties included.
+/// A mesh's triangles sorted into squares across its own x and z, so that a short cast, such as a wheel's, or a body's
+/// search for contacts meets the few triangles under it instead of walking the whole of Bullet's tree. Each square
+/// lists its triangles in the order in which that tree reaches them, and Bullet casts against the grid as it does
+/// against any other shape of triangles, so the cast finds exactly what a cast against the mesh would, ties included.
+/// A search over many squares walks the tree instead, as Bullet would.
 class TriangleGrid : public btConcaveShape {
 public:
     /// `mesh` is built over these vertices and indices, which must outlive the grid.
     TriangleGrid(btBvhTriangleMeshShape& mesh, std::span<const Vec3> vertices, std::span<const std::uint32_t> indices);
-
-    /// Whether the grid is the quicker for a segment, in the mesh's own axes, that crosses few squares.
-    bool Suits(const btVector3& from, const btVector3& to) const;
 
     void processAllTriangles(btTriangleCallback* callback, const btVector3& low, const btVector3& high) const override;
     void getAabb(const btTransform& pose, btVector3& low, btVector3& high) const override {
@@ -38,8 +36,10 @@ private:
 
     /// The area of ground under a box, widened by the slack of Bullet's triangle test.
     static GroundGrid::Area Under(const btVector3& low, const btVector3& high);
+    /// Whether the grid is the quicker for a box, in the mesh's own axes, that meets few squares.
+    bool Suits(const btVector3& low, const btVector3& high) const;
 
-    const btBvhTriangleMeshShape& mesh_;
+    btBvhTriangleMeshShape& mesh_;
     const btQuantizedBvh& tree_;
     std::span<const Vec3> vertices_;
     std::span<const std::uint32_t> indices_;

@@ -303,13 +303,13 @@ TEST_F(PhysicsTest, CastsFindTheNearestSolidOnTheirLayers) {
 TEST_F(PhysicsTest, CastsFindTheTriangleUnderThemOnAWideTurnedMesh) {
     SceneObject& hills = Hills();
     Physics& physics = Shared<Physics>();
-    // Short casts all over it, square edges and corners included, and long slanting ones.
+    // Short casts all over it, square edges and corners included, and long slanting ones, the last across most of it.
     const Vec3 slant = Normalized(Vec3(0.3f, -1, 0.2f));
     std::vector<std::tuple<float, float, float>> casts;
     for (float x = 0.05f; x < HillSquares * HillSide; x += 0.9f) {
         for (float z = 0.05f; z < HillSquares * HillSide; z += 1.3f) casts.emplace_back(x, z, 1.0f);
     }
-    casts.insert(casts.end(), {{8, 8, 1}, {16, 24, 1}, {4, 7.99f, 40}, {40, 40, 60}});
+    casts.insert(casts.end(), {{8, 8, 1}, {16, 24, 1}, {4, 7.99f, 40}, {40, 40, 60}, {30, 30, 200}});
     int misses = 0;
     for (const auto [x, z, reach] : casts) {
         const Vec3 below = hills.TransformPoint({x, HillGround(x, z), z});
