@@ -87,9 +87,9 @@ void World::RunPass(Pass pass) {
 
     StartPending();
     auto& [components, sorted, liveAt] = calls_[int(pass)];
-    const auto idle = [flag = Flags[int(pass)]](const Ref<Component>& component) {
-        return !component || component->unused_ & flag;
-    };
+    const auto call = Callbacks[int(pass)];
+    const auto flag = Flags[int(pass)];
+    const auto idle = [flag](const Ref<Component>& component) { return !component || component->unused_ & flag; };
     // Those that are gone, or that turned out not to have the call, leave the list: before the pass, or after it when
     // that came about in its course.
     const auto thin = [&] {
@@ -100,13 +100,12 @@ void World::RunPass(Pass pass) {
     if (!std::exchange(sorted, true)) {
         std::ranges::sort(components, {}, [](const auto& component) { return component->serial_; });
     }
-    const auto call = Callbacks[int(pass)];
     bool thinAfter = false;
     for (const Ref<Component>& handle : components) {
         Component* component = liveAt == Tracked::Endings() ? handle.Unchecked() : handle.Get();
         if (!component) continue;
         if (component->IsActiveAndEnabled()) Guarded([&] { (component->*call)(); });
-        thinAfter = thinAfter || liveAt != Tracked::Endings() || component->unused_ & Flags[int(pass)];
+        thinAfter = thinAfter || liveAt != Tracked::Endings() || component->unused_ & flag;
     }
     if (thinAfter) thin();
 }
