@@ -189,10 +189,21 @@ void ColliderShape::Raycast(Vec3 origin, Vec3 direction, float length, std::opti
         if (const auto hit = RaycastBox(*this, origin, direction, length)) nearest = hit;
         return;
     }
+    if (grid) {
+        // As Bullet casts against a shape of triangles: in the mesh's own axes, and back.
+        const btVector3 from = ToBullet(origin), to = ToBullet(end);
+        const btTransform toMesh = inWorld.inverse();
+        const auto hit = grid->Raycast(toMesh * from, toMesh * to);
+        if (!hit || hit->fraction <= 0) return;
+        btVector3 point;
+        point.setInterpolate3(from, to, hit->fraction);
+        nearest = RaycastHit{collider, FromBullet(point), Normalized(FromBullet(inWorld.getBasis() * hit->normal)),
+                             hit->fraction * length};
+        return;
+    }
     btCollisionWorld::ClosestRayResultCallback ray(ToBullet(origin), ToBullet(end));
-    const btCollisionShape* target = grid ? static_cast<const btCollisionShape*>(grid.get()) : geometry.get();
     // Without a transform of its own, the placeholder leaves the normal in the world's axes.
-    btCollisionWorld::rayTestSingle(At(origin), At(end), &PlaceholderObject(), target, inWorld, ray);
+    btCollisionWorld::rayTestSingle(At(origin), At(end), &PlaceholderObject(), geometry.get(), inWorld, ray);
     if (!ray.hasHit() || ray.m_closestHitFraction <= 0) return;
     nearest = RaycastHit{collider, FromBullet(ray.m_hitPointWorld), Normalized(FromBullet(ray.m_hitNormalWorld)),
                          ray.m_closestHitFraction * length};

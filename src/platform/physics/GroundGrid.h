@@ -23,10 +23,17 @@ public:
     template <class AreaOf>
     void Lay(Area bounds, std::uint32_t places, float leastSide, AreaOf areaOf);
 
-    /// How many squares the area meets.
-    int Squares(Area area) const;
-    /// Adds the places that share a square with the area to those in `found`, and keeps them all in order, each once.
-    void Gather(Area area, std::vector<std::uint32_t>& found) const;
+    /// The squares that an area meets, first to last in each direction.
+    struct Block {
+        int firstColumn, lastColumn, firstRow, lastRow;
+
+        int Squares() const { return (lastColumn - firstColumn + 1) * (lastRow - firstRow + 1); }
+    };
+
+    Block Cover(Area area) const;
+    /// Adds the places that share a square with the block to those in `found`, and keeps them all in order, each once.
+    void Gather(Block block, std::vector<std::uint32_t>& found) const;
+    void Gather(Area area, std::vector<std::uint32_t>& found) const { Gather(Cover(area), found); }
 
 private:
     int Column(float x) const;

@@ -13,6 +13,10 @@ namespace {
 /// cast through it can hit.
 constexpr float Slack = 0.01f;
 
+GroundGrid::Area SlackArea(const btVector3& low, const btVector3& high) {
+    return {Vec2(low.x(), low.z()) - Slack, Vec2(high.x(), high.z()) + Slack};
+}
+
 }  // namespace
 
 TriangleGrid::TriangleGrid(btBvhTriangleMeshShape& mesh, std::span<const Vec3> vertices,
@@ -45,62 +49,76 @@ TriangleGrid::TriangleGrid(btBvhTriangleMeshShape& mesh, std::span<const Vec3> v
             from = glm::min(from, vertices_[indices_[3 * triangle + corner]]);
             to = glm::max(to, vertices_[indices_[3 * triangle + corner]]);
         }
-        return std::optional(Under(ToBullet(from), ToBullet(to)));
+        return std::optional(SlackArea(ToBullet(from), ToBullet(to)));
     };
-    grid_.Lay(Under(ToBullet(low), ToBullet(high)), std::uint32_t(triangles_.size()), LeastSide, areaOf);
+    grid_.Lay(SlackArea(ToBullet(low), ToBullet(high)), std::uint32_t(triangles_.size()), LeastSide, areaOf);
 }
 
-GroundGrid::Area TriangleGrid::Under(const btVector3& low, const btVector3& high) {
-    return {Vec2(low.x(), low.z()) - Slack, Vec2(high.x(), high.z()) + Slack};
+GroundGrid::Block TriangleGrid::Under(const btVector3& low, const btVector3& high) const {
+    return grid_.Cover(SlackArea(low, high));
 }
 
-bool TriangleGrid::Suits(const btVector3& low, const btVector3& high) const {
-    return grid_.Squares(Under(low, high)) <= MostSquares;
+std::optional<TriangleGrid::Hit> TriangleGrid::Raycast(const btVector3& from, const btVector3& to) const {
+    struct Nearest final : btTriangleRaycastCallback {
+        using btTriangleRaycastCallback::btTriangleRaycastCallback;
+        btScalar reportHit(const btVector3& normal, btScalar fraction, int, int) override {
+            hit = Hit{fraction, normal};
+            return fraction;
+        }
+        std::optional<Hit> hit;
+    } nearest(from, to);
+    btVector3 low = from, high = from;
+    low.setMin(to);
+    high.setMax(to);
+    const GroundGrid::Block block = Under(low, high);
+    // A long cast is walked down the tree, as Bullet casts against the mesh itself.
+    if (!Suits(block)) {
+        mesh_.performRaycast(&nearest, from, to);
+        return nearest.hit;
+    }
+    // The tree's test of a leaf's bounds against the ray, as Bullet words it.
+    Ray ray{.from = from};
+    btVector3 direction = to - from;
+    direction.safeNormalize();
+    ray.reach = direction.dot(to - from);
+    for (int axis = 0; axis < 3; ++axis) {
+        ray.inverse[axis] =
+            direction[axis] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / direction[axis];
+        ray.sign[axis] = ray.inverse[axis] < 0.0;
+    }
+    Visit(block, low, high, nearest, &ray);
+    return nearest.hit;
 }
 
 void TriangleGrid::processAllTriangles(btTriangleCallback* callback, const btVector3& low,
                                        const btVector3& high) const {
-    const auto* ray = dynamic_cast<const btTriangleRaycastCallback*>(callback);
-    // A wide search meets many squares, whose lists overlap: the tree is the quicker for it, and a long cast walks it
-    // as Bullet casts against the mesh itself.
-    if (!Suits(low, high)) {
-        if (ray) return mesh_.performRaycast(callback, ray->m_from, ray->m_to);
-        return mesh_.processAllTriangles(callback, low, high);
-    }
+    const GroundGrid::Block block = Under(low, high);
+    if (!Suits(block)) return mesh_.processAllTriangles(callback, low, high);
+    Visit(block, low, high, *callback, nullptr);
+}
+
+void TriangleGrid::Visit(GroundGrid::Block block, const btVector3& low, const btVector3& high,
+                         btTriangleCallback& callback, const Ray* ray) const {
     // In the tree's order, and each triangle once.
     found_.clear();
-    grid_.Gather(Under(low, high), found_);
-    // The tree's own tests of a leaf: its bounds against the query's, rounded as the tree rounds them, then against
-    // the ray, as Bullet words them.
+    grid_.Gather(block, found_);
+    // The tree's own test of a leaf: its bounds against the query's, rounded as the tree rounds them.
     unsigned short lowest[3], highest[3];
     tree_.quantizeWithClamp(lowest, low, 0);
     tree_.quantizeWithClamp(highest, high, 1);
-    btVector3 inverse(0, 0, 0);
-    unsigned int sign[3] = {0, 0, 0};
-    btScalar reach = 1;
-    if (ray) {
-        btVector3 direction = ray->m_to - ray->m_from;
-        direction.safeNormalize();
-        reach = direction.dot(ray->m_to - ray->m_from);
-        for (int axis = 0; axis < 3; ++axis) {
-            inverse[axis] =
-                direction[axis] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / direction[axis];
-            sign[axis] = inverse[axis] < 0.0;
-        }
-    }
     for (const std::uint32_t place : found_) {
         const auto& box = bounds_[place];
         if (!testQuantizedAabbAgainstQuantizedAabb(lowest, highest, &box[0], &box[3])) continue;
         if (ray) {
             const btVector3 corners[2] = {tree_.unQuantize(&box[0]), tree_.unQuantize(&box[3])};
             btScalar entry = 1;
-            if (!btRayAabb2(ray->m_from, inverse, sign, corners, entry, 0.0f, reach)) continue;
+            if (!btRayAabb2(ray->from, ray->inverse, ray->sign, corners, entry, 0.0f, ray->reach)) continue;
         }
         const std::uint32_t triangle = triangles_[place];
         btVector3 corners[3];
         for (int corner = 0; corner < 3; ++corner)
             corners[corner] = ToBullet(vertices_[indices_[3 * triangle + corner]]);
-        callback->processTriangle(corners, 0, int(triangle));
+        callback.processTriangle(corners, 0, int(triangle));
     }
 }
 

@@ -11,14 +11,23 @@ namespace kd {
 
 /// A mesh's triangles sorted into squares across its own x and z, so that a short cast, such as a wheel's, or a body's
 /// search for contacts meets the few triangles under it instead of walking the whole of Bullet's tree. Each square
-/// lists its triangles in the order in which that tree reaches them, and Bullet casts against the grid as it does
-/// against any other shape of triangles, so the cast finds exactly what a cast against the mesh would, ties included.
-/// A search over many squares walks the tree instead, as Bullet would.
+/// lists its triangles in the order in which that tree reaches them, and each is tested as Bullet tests a leaf of the
+/// tree, so a cast finds exactly what a cast against the mesh would, ties included, and Bullet meets the same
+/// triangles in a search for contacts. A search over many squares walks the tree instead, as Bullet would.
 class TriangleGrid : public btConcaveShape {
 public:
     /// `mesh` is built over these vertices and indices, which must outlive the grid.
     TriangleGrid(btBvhTriangleMeshShape& mesh, std::span<const Vec3> vertices, std::span<const std::uint32_t> indices);
 
+    struct Hit {
+        /// Of the way from the cast's start to its end.
+        btScalar fraction;
+        btVector3 normal;
+    };
+    /// The nearest triangle that a cast meets, in the mesh's own axes.
+    std::optional<Hit> Raycast(const btVector3& from, const btVector3& to) const;
+
+    /// A search for the triangles in a box. A cast goes through `Raycast`.
     void processAllTriangles(btTriangleCallback* callback, const btVector3& low, const btVector3& high) const override;
     void getAabb(const btTransform& pose, btVector3& low, btVector3& high) const override {
         mesh_.getAabb(pose, low, high);
@@ -34,10 +43,20 @@ private:
     static constexpr float LeastSide = 8;
     static constexpr int MostSquares = 16;
 
-    /// The area of ground under a box, widened by the slack of Bullet's triangle test.
-    static GroundGrid::Area Under(const btVector3& low, const btVector3& high);
-    /// Whether the grid is the quicker for a box, in the mesh's own axes, that meets few squares.
-    bool Suits(const btVector3& low, const btVector3& high) const;
+    /// What the tree tests a leaf's bounds against in a cast, besides the cast's box.
+    struct Ray {
+        btVector3 from, inverse;
+        unsigned int sign[3];
+        btScalar reach;
+    };
+
+    /// The squares under a box, widened by the slack of Bullet's triangle test.
+    GroundGrid::Block Under(const btVector3& low, const btVector3& high) const;
+    /// Whether the grid is the quicker for the squares of a box: the few that a wheel or a bike meets.
+    static bool Suits(GroundGrid::Block block) { return block.Squares() <= MostSquares; }
+    /// Hands the triangles of the squares that the box meets to `callback`, in the tree's order.
+    void Visit(GroundGrid::Block block, const btVector3& low, const btVector3& high, btTriangleCallback& callback,
+               const Ray* ray) const;
 
     btBvhTriangleMeshShape& mesh_;
     const btQuantizedBvh& tree_;
