@@ -42,6 +42,9 @@ public:
     /// Calls `visit` with each solid whose bounds meet the box.
     template <class Visitor>
     void ForEachSolid(const btDbvtVolume& box, LayerMask layers, Visitor visit) const;
+    /// The same, but only for the solid scenery.
+    template <class Visitor>
+    void ForEachScenery(const btDbvtVolume& box, LayerMask layers, Visitor visit) const;
     std::optional<RaycastHit> RaycastScenery(Vec3 origin, Vec3 direction, float length, LayerMask layers) const;
 
 private:
@@ -106,7 +109,7 @@ void PhysicsWorld::ForEachLeaf(const btDbvtNode* node, const btDbvtVolume& box, 
 }
 
 template <class Visitor>
-void PhysicsWorld::ForEachSolid(const btDbvtVolume& box, LayerMask layers, Visitor visit) const {
+void PhysicsWorld::ForEachScenery(const btDbvtVolume& box, LayerMask layers, Visitor visit) const {
     const auto offer = [&](const ColliderShape& shape) {
         if (layers.Has(shape.layer) && Intersect(shape.bounds, box)) visit(shape);
     };
@@ -120,9 +123,16 @@ void PhysicsWorld::ForEachSolid(const btDbvtVolume& box, LayerMask layers, Visit
         if (!settled_.Knows()) settled_.Learn(broadphase_.m_sets[btDbvtBroadphase::FIXED_SET]);
         settled_.ForEach(box, offer);
     }
+}
+
+template <class Visitor>
+void PhysicsWorld::ForEachSolid(const btDbvtVolume& box, LayerMask layers, Visitor visit) const {
+    ForEachScenery(box, layers, visit);
     // The broad phase has the bodies where they were before the step.
     for (const BodyState* body : live_) {
-        for (const ColliderShape* solid : body->solids) offer(*solid);
+        for (const ColliderShape* solid : body->solids) {
+            if (layers.Has(solid->layer) && Intersect(solid->bounds, box)) visit(*solid);
+        }
     }
 }
 

@@ -162,9 +162,8 @@ void PhysicsWorld::ReportOverlaps(const ColliderShape& shape) {
 std::optional<RaycastHit> PhysicsWorld::RaycastScenery(Vec3 origin, Vec3 direction, float length,
                                                        LayerMask layers) const {
     std::optional<RaycastHit> nearest;
-    ForEachSolid(BoundsOf(origin, origin + direction * length), layers, [&](const ColliderShape& shape) {
-        if (!shape.body) shape.Raycast(origin, direction, length, nearest);
-    });
+    ForEachScenery(BoundsOf(origin, origin + direction * length), layers,
+                   [&](const ColliderShape& shape) { shape.Raycast(origin, direction, length, nearest); });
     return nearest;
 }
 

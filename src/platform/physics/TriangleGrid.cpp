@@ -76,6 +76,8 @@ std::optional<TriangleGrid::Hit> TriangleGrid::Raycast(const btVector3& from, co
         mesh_.performRaycast(&nearest, from, to);
         return nearest.hit;
     }
+    Gather(block);
+    if (found_.empty()) return std::nullopt;
     // The tree's test of a leaf's bounds against the ray, as Bullet words it.
     Ray ray{.from = from};
     btVector3 direction = to - from;
@@ -86,7 +88,7 @@ std::optional<TriangleGrid::Hit> TriangleGrid::Raycast(const btVector3& from, co
             direction[axis] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / direction[axis];
         ray.sign[axis] = ray.inverse[axis] < 0.0;
     }
-    Visit(block, low, high, nearest, &ray);
+    Visit(low, high, nearest, &ray);
     return nearest.hit;
 }
 
@@ -94,14 +96,17 @@ void TriangleGrid::processAllTriangles(btTriangleCallback* callback, const btVec
                                        const btVector3& high) const {
     const GroundGrid::Block block = Under(low, high);
     if (!Suits(block)) return mesh_.processAllTriangles(callback, low, high);
-    Visit(block, low, high, *callback, nullptr);
+    Gather(block);
+    Visit(low, high, *callback, nullptr);
 }
 
-void TriangleGrid::Visit(GroundGrid::Block block, const btVector3& low, const btVector3& high,
-                         btTriangleCallback& callback, const Ray* ray) const {
-    // In the tree's order, and each triangle once.
+void TriangleGrid::Gather(GroundGrid::Block block) const {
     found_.clear();
     grid_.Gather(block, found_);
+}
+
+void TriangleGrid::Visit(const btVector3& low, const btVector3& high, btTriangleCallback& callback,
+                         const Ray* ray) const {
     // The tree's own test of a leaf: its bounds against the query's, rounded as the tree rounds them.
     unsigned short lowest[3], highest[3];
     tree_.quantizeWithClamp(lowest, low, 0);

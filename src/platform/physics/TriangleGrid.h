@@ -54,9 +54,10 @@ private:
     GroundGrid::Block Under(const btVector3& low, const btVector3& high) const;
     /// Whether the grid is the quicker for the squares of a box: the few that a wheel or a bike meets.
     static bool Suits(GroundGrid::Block block) { return block.Squares() <= MostSquares; }
-    /// Hands the triangles of the squares that the box meets to `callback`, in the tree's order.
-    void Visit(GroundGrid::Block block, const btVector3& low, const btVector3& high, btTriangleCallback& callback,
-               const Ray* ray) const;
+    /// Finds the triangles of the block's squares, in the tree's order and each once.
+    void Gather(GroundGrid::Block block) const;
+    /// Hands those that the tree would reach for the box, or the cast, to `callback`.
+    void Visit(const btVector3& low, const btVector3& high, btTriangleCallback& callback, const Ray* ray) const;
 
     btBvhTriangleMeshShape& mesh_;
     const btQuantizedBvh& tree_;

@@ -28,8 +28,9 @@ void AISensorHandler::BuildRays() {
         LeftRays.push_back({-90, raycastLength / 2.5f, sensor});
         RightRays.push_back({90, raycastLength / 2.5f, sensor});
     }
-    for (const auto* rays : {&frontRays, &BackRays, &LeftRays, &RightRays}) {
-        for (const RayCast& ray : *rays) {
+    for (auto* rays : {&frontRays, &BackRays, &LeftRays, &RightRays}) {
+        for (RayCast& ray : *rays) {
+            ray.turn = AngleAxis(ray.RaycastAngle, WorldUp);
             const float offset = glm::distance(ray.OriginTransform->Position(), Object().Position());
             reach_ = std::max(reach_, offset + ray.RaycastLength);
         }
@@ -50,7 +51,7 @@ void AISensorHandler::OnPhysicsStep() {
 
 SceneObject* AISensorHandler::Cast(const RayCast& ray, float heading) const {
     if (nearby_.IsEmpty()) return nullptr;
-    const Vec3 direction = Object().Rotation() * AngleAxis(ray.RaycastAngle, WorldUp) * WorldForward * heading;
+    const Vec3 direction = Object().Rotation() * ray.turn * WorldForward * heading;
     const auto hit = nearby_.Raycast(ray.OriginTransform->Position(), direction, ray.RaycastLength);
     return hit ? &hit->collider->Object() : nullptr;
 }

@@ -25,6 +25,8 @@ public:
         float RaycastAngle = 0;  // about the bike's up axis; 0 is straight ahead
         float RaycastLength = 0;
         Ref<SceneObject> OriginTransform;
+        /// The turn of `RaycastAngle`, worked out as the rays are built.
+        Quat turn = NoRotation;
     };
 
     float raycastLength = 5;
