@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     /// Adds the places that share a square with the block to those in `found`, and keeps them all in order, each once.
     void Gather(Block block, std::vector<std::uint32_t>& found) const;
     void Gather(Area area, std::vector<std::uint32_t>& found) const { Gather(Cover(area), found); }
+    /// Whether `test` holds for any place that shares a square with the block.
+    template <class Test>
+    bool Any(Block block, Test test) const;
 
 private:
     int Column(float x) const;
@@ -74,6 +78,17 @@ void GroundGrid::Lay(Area bounds, std::uint32_t places, float leastSide, AreaOf 
     for (std::uint32_t place = 0; place < places; ++place) {
         forEachSquare(place, [&](int square) { places_[filled[square]++] = place; });
     }
+}
+
+template <class Test>
+bool GroundGrid::Any(Block block, Test test) const {
+    if (starts_.empty()) return false;
+    for (int row = block.firstRow; row <= block.lastRow; ++row) {
+        const std::uint32_t* square = starts_.data() + row * columns_;
+        const std::uint32_t* const places = places_.data();
+        if (std::any_of(places + square[block.firstColumn], places + square[block.lastColumn + 1], test)) return true;
+    }
+    return false;
 }
 
 }  // namespace kd

@@ -17,6 +17,9 @@ PhysicsWorld::PhysicsWorld() {
     matrix_.fill(LayerMask::All());
     bullet_.setGravity(btVector3(0, 0, 0));
     bullet_.getPairCache()->setOverlapFilterCallback(this);
+    // The grid is the only shape of its type.
+    dispatcher_.registerCollisionCreateFunc(COMPOUND_SHAPE_PROXYTYPE, FAST_CONCAVE_MESH_PROXYTYPE, &bodyAgainstMesh_);
+    dispatcher_.registerCollisionCreateFunc(FAST_CONCAVE_MESH_PROXYTYPE, COMPOUND_SHAPE_PROXYTYPE, &meshAgainstBody_);
 }
 
 BodyState* PhysicsWorld::FindBody(const SceneObject& object) {

@@ -4,6 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/BodyAgainstMesh.h"
 #include "platform/physics/BodyState.h"
 #include "platform/physics/ContactDispatcher.h"
 #include "platform/physics/SceneryIndex.h"
@@ -72,6 +73,7 @@ private:
     static bool HoldsScenery(const btDbvtNode* node);
 
     btDefaultCollisionConfiguration configuration_;
+    BodyAgainstMesh::Maker bodyAgainstMesh_{false}, meshAgainstBody_{true};
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;

@@ -92,6 +92,17 @@ std::optional<TriangleGrid::Hit> TriangleGrid::Raycast(const btVector3& from, co
     return nearest.hit;
 }
 
+bool TriangleGrid::MayMeet(const btVector3& low, const btVector3& high) const {
+    const GroundGrid::Block block = Under(low, high);
+    if (!Suits(block)) return true;
+    unsigned short lowest[3], highest[3];
+    tree_.quantizeWithClamp(lowest, low, 0);
+    tree_.quantizeWithClamp(highest, high, 1);
+    return grid_.Any(block, [&](std::uint32_t place) {
+        return testQuantizedAabbAgainstQuantizedAabb(lowest, highest, &bounds_[place][0], &bounds_[place][3]);
+    });
+}
+
 void TriangleGrid::processAllTriangles(btTriangleCallback* callback, const btVector3& low,
                                        const btVector3& high) const {
     const GroundGrid::Block block = Under(low, high);

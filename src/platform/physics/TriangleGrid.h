@@ -27,6 +27,9 @@ public:
     /// The nearest triangle that a cast meets, in the mesh's own axes.
     std::optional<Hit> Raycast(const btVector3& from, const btVector3& to) const;
 
+    /// False only when a search of the box would find no triangle.
+    bool MayMeet(const btVector3& low, const btVector3& high) const;
+
     /// A search for the triangles in a box. A cast goes through `Raycast`.
     void processAllTriangles(btTriangleCallback* callback, const btVector3& low, const btVector3& high) const override;
     void getAabb(const btTransform& pose, btVector3& low, btVector3& high) const override {
