@@ -22,8 +22,17 @@ void ContactDispatcher::Report(const ColliderShape& a, const ColliderShape& b, V
 }
 
 void ContactDispatcher::Deliver() {
-    std::ranges::stable_sort(current_, {}, &Contact::ids);
-    current_.erase(std::ranges::unique(current_, {}, &Contact::ids).begin(), current_.end());
+    // In the order of their pairs of ids, each pair's first report kept. The places are sorted rather than the
+    // contacts, which are moved once.
+    order_.clear();
+    for (std::uint32_t place = 0; place < current_.size(); ++place) order_.emplace_back(current_[place].ids, place);
+    std::ranges::sort(order_);
+    sorted_.clear();
+    for (const auto& [ids, place] : order_) {
+        if (sorted_.empty() || sorted_.back().ids != ids) sorted_.push_back(std::move(current_[place]));
+    }
+    current_.swap(sorted_);
+    sorted_.clear();
 
     const auto isIn = [](const std::vector<Contact>& list, const Contact& contact) {
         return std::ranges::binary_search(list, contact.ids, {}, &Contact::ids);
