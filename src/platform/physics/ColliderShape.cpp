@@ -153,6 +153,7 @@ std::optional<RaycastHit> RaycastBox(const ColliderShape& box, Vec3 origin, Vec3
 
 void ColliderShape::MoveTo(const btTransform& pose) {
     inWorld = pose;
+    fromWorld = pose.inverse();
     geometry->getAabb(inWorld, bounds.tMins(), bounds.tMaxs());
 }
 
@@ -192,8 +193,7 @@ void ColliderShape::Raycast(Vec3 origin, Vec3 direction, float length, std::opti
     if (grid) {
         // As Bullet casts against a shape of triangles: in the mesh's own axes, and back.
         const btVector3 from = ToBullet(origin), to = ToBullet(end);
-        const btTransform toMesh = inWorld.inverse();
-        const auto hit = grid->Raycast(toMesh * from, toMesh * to);
+        const auto hit = grid->Raycast(fromWorld * from, fromWorld * to);
         if (!hit || hit->fraction <= 0) return;
         btVector3 point;
         point.setInterpolate3(from, to, hit->fraction);

@@ -33,6 +33,8 @@ struct ColliderShape {
 
     btTransform inObject = btTransform::getIdentity();
     btTransform inWorld = btTransform::getIdentity();
+    /// Its inverse.
+    btTransform fromWorld = btTransform::getIdentity();
     btDbvtVolume bounds;
     std::uint32_t poseVersion = 0;
 
