@@ -83,7 +83,7 @@ void AnimationController::ChooseBySpeed() {
 void AnimationController::ChooseByLean() {
     const SceneObject* parent = Object().Parent();
     if (!parent) return;
-    angle = parent->EulerAngles().z;
+    angle = Roll(parent->Rotation());
     const bool upright = Between(angle, 0, 1) || Between(angle, 359.1f, 359.9f);
     if (Between(angle, 271, 359)) {
         playerAnimator->CrossFade(RightTurn, TurnFade, (359 - angle) / LeanPerTurn);

@@ -155,7 +155,7 @@ void BikeControl::MoveBody() {
 
 void BikeControl::LeanAndWheelie() {
     const float dt = Time::Delta();
-    const float roll = Object().EulerAngles().z;
+    const float roll = Roll(Object().Rotation());
     flipRotate = roll > 90 && roll < 270 ? 180 : 0;
 
     Wheelie = Clamp(Wheelie, 0, bikeSetting.maxWheelie);
@@ -171,7 +171,7 @@ void BikeControl::LeanAndWheelie() {
     if (currentGear > 0) {
         // By the body's own roll: the object's trails it, and would be corrected twice when two frames share a step.
         const Quat rotation = body_->Rotation();
-        body_->MoveRotation(rotation * Euler(0, 0, flipRotate - EulerAngles(rotation).z));
+        body_->MoveRotation(rotation * Euler(0, 0, flipRotate - Roll(rotation)));
     }
 }
 

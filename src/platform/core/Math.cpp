@@ -132,6 +132,12 @@ Vec3 EulerAngles(Quat rotation) {
     return {Repeat(degrees.x, 360), Repeat(degrees.y, 360), Repeat(degrees.z, 360)};
 }
 
+float Roll(Quat rotation) {
+    const Mat3 m = glm::mat3_cast(rotation);
+    if (std::hypot(m[2].x, m[2].z) < 1e-4f) return 0;
+    return Repeat(std::atan2(m[0].y, m[1].y) * RadToDeg, 360);
+}
+
 Quat AngleAxis(float degrees, Vec3 axis) {
     axis = Normalized(axis);
     return axis == Vec3(0) ? NoRotation : glm::angleAxis(degrees * DegToRad, axis);

@@ -81,6 +81,8 @@ Quat Euler(float x, float y, float z);
 Quat Euler(Vec3 angles);
 /// The inverse of Euler, each angle in 0..360.
 Vec3 EulerAngles(Quat rotation);
+/// The roll of `EulerAngles(rotation)` alone, for the many that need no more of it.
+float Roll(Quat rotation);
 Quat AngleAxis(float degrees, Vec3 axis);
 Quat LookRotation(Vec3 forward, Vec3 up = WorldUp);
 Quat FromToRotation(Vec3 from, Vec3 to);

@@ -41,6 +41,7 @@ void AISensorHandler::OnPhysicsStep() {
     const BikeControl& bike = *bike_controller;
     if (!bike.RaceStarted || !bike.isAIPlayer) return;
     Shared<Physics>().Gather(nearby_, Object().Position(), reach_, obsticleLayers, &bike.GetRigidbody());
+    rotation_ = Object().Rotation();
 
     SenseFront();
     ObsticleInBack = std::ranges::any_of(BackRays, [&](const RayCast& ray) { return Cast(ray, -1) != nullptr; });
@@ -51,7 +52,7 @@ void AISensorHandler::OnPhysicsStep() {
 
 SceneObject* AISensorHandler::Cast(const RayCast& ray, float heading) const {
     if (nearby_.IsEmpty()) return nullptr;
-    const Vec3 direction = Object().Rotation() * ray.turn * WorldForward * heading;
+    const Vec3 direction = rotation_ * ray.turn * WorldForward * heading;
     const auto hit = nearby_.Raycast(ray.OriginTransform->Position(), direction, ray.RaycastLength);
     return hit ? &hit->collider->Object() : nullptr;
 }

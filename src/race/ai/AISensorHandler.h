@@ -68,7 +68,8 @@ private:
     bool SenseSide(const std::vector<RayCast>& rays);
 
     Neighbourhood nearby_;
-    float reach_ = 0;  // of the longest ray, from the bike's origin
+    float reach_ = 0;             // of the longest ray, from the bike's origin
+    Quat rotation_ = NoRotation;  // the bike's, in this step
 };
 
 }  // namespace kd
