@@ -91,13 +91,13 @@ void BodyState::Accelerate(Vec3 gravity, float dt) {
     owner.angularVelocity = rate > owner.maxAngularSpeed ? spin * (owner.maxAngularSpeed / rate) : spin;
 }
 
-void BodyState::ApplyImpulse(Vec3 impulse, Vec3 point) {
+void BodyState::ApplyImpulseAtLever(Vec3 impulse, Vec3 lever) {
     owner.velocity += impulse / owner.mass;
-    owner.angularVelocity += inverseInertia * glm::cross(point - WorldCenterOfMass(), impulse);
+    owner.angularVelocity += inverseInertia * glm::cross(lever, impulse);
 }
 
-Vec3 BodyState::PointVelocity(Vec3 point) const {
-    return owner.velocity + glm::cross(owner.angularVelocity, point - WorldCenterOfMass());
+Vec3 BodyState::VelocityAtLever(Vec3 lever) const {
+    return owner.velocity + glm::cross(owner.angularVelocity, lever);
 }
 
 float BodyState::InverseMassAlong(Vec3 direction, Vec3 point) const {

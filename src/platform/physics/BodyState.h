@@ -41,12 +41,15 @@ struct BodyState {
     void Show(const Pose& shown);
     /// Applies gravity, forces and drag to the owner's velocities.
     void Accelerate(Vec3 gravity, float dt);
-    void ApplyImpulse(Vec3 impulse, Vec3 point);
+    void ApplyImpulse(Vec3 impulse, Vec3 point) { ApplyImpulseAtLever(impulse, point - WorldCenterOfMass()); }
+    /// The same, with the point given by its offset from the centre of mass.
+    void ApplyImpulseAtLever(Vec3 impulse, Vec3 lever);
     void WriteToBullet();
     void ReadFromBullet();
 
     Vec3 WorldCenterOfMass() const { return pose.position + pose.rotation * owner.centerOfMass; }
-    Vec3 PointVelocity(Vec3 point) const;
+    Vec3 PointVelocity(Vec3 point) const { return VelocityAtLever(point - WorldCenterOfMass()); }
+    Vec3 VelocityAtLever(Vec3 lever) const;
     /// The change of a point's speed along `direction` for a unit impulse there.
     float InverseMassAlong(Vec3 direction, Vec3 point) const;
     void RefreshInverseInertia();

@@ -86,6 +86,7 @@ void WheelSolver::FindGround(const PhysicsWorld& world, const BodyState& body, T
     tyre.sideways.point = ground->point;
     for (Axis* axis : {&tyre.forward, &tyre.sideways}) {
         axis->inverseMass = body.InverseMassAlong(axis->direction, axis->point);
+        axis->lever = axis->point - body.WorldCenterOfMass();
     }
 }
 
@@ -104,12 +105,12 @@ void WheelSolver::Grip(BodyState& body, Tyre& tyre, float dt) {
     WheelHit& hit = *wheel.hit_;
     const auto push = [&](Axis& axis, float impulse) {
         const float change = impulse - std::exchange(axis.impulse, impulse);
-        body.ApplyImpulse(axis.direction * change, axis.point);
+        body.ApplyImpulseAtLever(axis.direction * change, axis.lever);
         return change;
     };
 
     const bool locked = Brake(tyre, dt);
-    const Vec3 velocity = body.PointVelocity(tyre.forward.point);
+    const Vec3 velocity = body.VelocityAtLever(tyre.forward.lever);
     const bool sticks = glm::length(ProjectOnPlane(velocity, hit.normal)) < StickSpeed;
     const float rolling = glm::dot(velocity, tyre.forward.direction);
     const float slipSpeed = std::max(std::abs(rolling), LeastSlipSpeed);
@@ -121,7 +122,8 @@ void WheelSolver::Grip(BodyState& body, Tyre& tyre, float dt) {
     wheel.spin_ -= push(tyre.forward, traction) * wheel.radius / tyre.inertia;
     hit.forwardSlip = spinning / slipSpeed;
 
-    const float drifting = glm::dot(body.PointVelocity(hit.point), tyre.sideways.direction);
+    // The sideways axis acts at the hit.
+    const float drifting = glm::dot(body.VelocityAtLever(tyre.sideways.lever), tyre.sideways.direction);
     const float driftSpeed = std::min(slipSpeed, MostSidewaysSlipSpeed);
     push(tyre.sideways, GripImpulse(wheel.sidewaysFriction, wheel.sidewaysGrip * tyre.load * dt, -drifting, driftSpeed,
                                     tyre.sideways.impulse, tyre.sideways.inverseMass, sticks));

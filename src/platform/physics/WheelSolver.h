@@ -19,6 +19,7 @@ private:
     struct Axis {
         Vec3 direction{0};
         Vec3 point{0};  // where it acts on the body
+        Vec3 lever{0};  // from the body's centre of mass, which stays put while the tyres are solved
         float inverseMass = 0;
         float impulse = 0;  // so far in this step
     };
