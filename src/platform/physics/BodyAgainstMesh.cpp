@@ -15,11 +15,12 @@ void BodyAgainstMesh::processCollision(const btCollisionObjectWrapper* body0, co
     btCompoundCollisionAlgorithm::processCollision(body0, body1, info, result);
 }
 
-/// Bullet keeps an algorithm for each part of the body, made when the part's box first meets the mesh's and let go
-/// when they part, and each searches the triangles in the part's box, in the mesh's axes and widened by the mesh's
-/// margin and the reach of the search. The pair is passed over only when none of that would happen and every part's
-/// contacts are gone. So that rounding cannot make the choice, a part must meet the mesh's box by a little, and the
-/// box searched in the grid is a little wider than Bullet's.
+/// Bullet keeps an algorithm for each part of the body, made when the part's box, widened by the reach of the search,
+/// first meets the mesh's, and let go when the part's own box no longer does. Each searches the triangles in the
+/// part's box, in the mesh's axes and widened by the mesh's margin and the reach. The pair is passed over only when
+/// none of that would happen and every part's contacts are gone. So that rounding cannot make the choice, a part's
+/// own box must meet the mesh's by a little, and the box searched in the grid is a little wider than Bullet's. In a
+/// step, the reach is nothing.
 bool BodyAgainstMesh::NothingToFind(const btCollisionObjectWrapper& body, const btCollisionObjectWrapper& mesh,
                                     btScalar reach) {
     constexpr btScalar Slack = 0.001f;
@@ -36,7 +37,7 @@ bool BodyAgainstMesh::NothingToFind(const btCollisionObjectWrapper& body, const 
         toMesh_ = meshPose.inverse();
         grid.getAabb(meshPose, meshLow_, meshHigh_);
     }
-    const btVector3 inside(Slack - reach, Slack - reach, Slack - reach);
+    const btVector3 inside(Slack, Slack, Slack);
     const btScalar margin = grid.getMargin() + reach + Slack;
     for (int i = 0; i < compound.getNumChildShapes(); ++i) {
         btCollisionAlgorithm* part = m_childCollisionAlgorithms[i];
@@ -50,7 +51,7 @@ bool BodyAgainstMesh::NothingToFind(const btCollisionObjectWrapper& body, const 
         btVector3 low, high;
         shape.getAabb(body.getWorldTransform() * compound.getChildTransform(i), low, high);
         if (!TestAabbAgainstAabb2(low + inside, high - inside, meshLow_, meshHigh_)) return false;
-        // The part's box in the mesh's axes holds its box there.
+        // Its box in the world, turned into the mesh's axes, holds the box that Bullet searches there.
         btVector3 lowInMesh, highInMesh;
         btTransformAabb(low, high, margin, toMesh_, lowInMesh, highInMesh);
         if (grid.MayMeet(lowInMesh, highInMesh)) return false;

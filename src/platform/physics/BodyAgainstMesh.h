@@ -7,8 +7,6 @@
 
 namespace kd {
 
-class TriangleGrid;
-
 /// Bullet's search for contacts between a body's parts and a mesh, which passes over the pair in a step when the
 /// mesh's grid shows that no triangle lies near any part and the pair keeps no contact from before: Bullet would find
 /// nothing and change nothing. A circuit's meshes each span the whole circuit, so Bullet pairs every body with each of

@@ -37,7 +37,7 @@ private:
 
     std::vector<Contact> current_;
     std::vector<Contact> previous_;
-    std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, std::uint32_t>> order_;
+    std::vector<std::pair<decltype(Contact::ids), std::uint32_t>> order_;
     std::vector<Contact> sorted_;
 };
 

@@ -4,13 +4,22 @@
 
 namespace kd {
 
-// Clamped first, the place in squares is never negative, so rounding it towards zero takes it down.
+namespace {
+
+/// The square that a place in squares falls in, of `count`. Clamped first, the place is never negative, so rounding
+/// it towards zero takes it down; a place that is not a number is taken as the first square.
+int Square(float place, int count) {
+    return int(std::min(std::max(0.0f, place), float(count - 1)));
+}
+
+}  // namespace
+
 int GroundGrid::Column(float x) const {
-    return int(Clamp((x - left_) / side_, 0.0f, float(columns_ - 1)));
+    return Square((x - left_) / side_, columns_);
 }
 
 int GroundGrid::Row(float z) const {
-    return int(Clamp((z - back_) / side_, 0.0f, float(rows_ - 1)));
+    return Square((z - back_) / side_, rows_);
 }
 
 GroundGrid::Block GroundGrid::Cover(Area area) const {

@@ -83,10 +83,13 @@ void GroundGrid::Lay(Area bounds, std::uint32_t places, float leastSide, AreaOf 
 template <class Test>
 bool GroundGrid::Any(Block block, Test test) const {
     if (starts_.empty()) return false;
+    const std::uint32_t* const places = places_.data();
+    // A row's squares lie one after another.
     for (int row = block.firstRow; row <= block.lastRow; ++row) {
-        const std::uint32_t* square = starts_.data() + row * columns_;
-        const std::uint32_t* const places = places_.data();
-        if (std::any_of(places + square[block.firstColumn], places + square[block.lastColumn + 1], test)) return true;
+        const std::uint32_t* const squares = starts_.data() + row * columns_;
+        if (std::ranges::any_of(places + squares[block.firstColumn], places + squares[block.lastColumn + 1], test)) {
+            return true;
+        }
     }
     return false;
 }

@@ -30,7 +30,7 @@ public:
     /// False only when a search of the box would find no triangle.
     bool MayMeet(const btVector3& low, const btVector3& high) const;
 
-    /// A search for the triangles in a box. A cast goes through `Raycast`.
+    /// A search for the triangles in a box. Casts go through `Raycast`; a cast that comes here is searched as its box.
     void processAllTriangles(btTriangleCallback* callback, const btVector3& low, const btVector3& high) const override;
     void getAabb(const btTransform& pose, btVector3& low, btVector3& high) const override {
         mesh_.getAabb(pose, low, high);

@@ -25,8 +25,7 @@ public:
         float RaycastAngle = 0;  // about the bike's up axis; 0 is straight ahead
         float RaycastLength = 0;
         Ref<SceneObject> OriginTransform;
-        /// The turn of `RaycastAngle`, worked out as the rays are built.
-        Quat turn = NoRotation;
+        Quat turn = NoRotation;  // by RaycastAngle, worked out as the rays are built
     };
 
     float raycastLength = 5;

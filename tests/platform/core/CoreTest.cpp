@@ -35,7 +35,10 @@ TEST(Axes, AreLeftHandedWithAnglesAppliedRollPitchYaw) {
     EXPECT_LT(glm::distance(EulerAngles(Euler(-20, -100, 45)), Vec3(340, 260, 45)), 0.01f);
     for (const Vec3 angles : {Vec3(90, 30, 10), Vec3(-90, 200, 70), Vec3(130, 10, 20), Vec3(-20, -100, 45)}) {
         EXPECT_LT(Angle(Euler(EulerAngles(Euler(angles))), Euler(angles)), 0.1f);
-        EXPECT_EQ(Roll(Euler(angles)), EulerAngles(Euler(angles)).z) << angles.x;
+    }
+    // Nearly straight down, the roll is taken into the yaw.
+    for (const Vec3 angles : {Vec3(-20, -100, 45), Vec3(130, 10, 20), Vec3(89.995f, 0, 30), Vec3(-90, 200, 70)}) {
+        EXPECT_EQ(Roll(Euler(angles)), EulerAngles(Euler(angles)).z) << angles.x << " " << angles.y << " " << angles.z;
     }
     EXPECT_LT(Angle(LookRotation({1, -1, 0}), Euler(45, 90, 0)), 0.01f);
 }

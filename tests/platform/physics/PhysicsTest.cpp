@@ -353,26 +353,36 @@ TEST_F(PhysicsTest, BodiesThatFallOnAWideTurnedMeshComeToRestOnIt) {
     EXPECT_GT(deepest, -0.12f);
 }
 
-TEST_F(PhysicsTest, ABodyThatLeavesAMeshWithinItsBoundsLeavesItsContactBehind) {
+TEST_F(PhysicsTest, ABodyThatLeavesAMeshWithinItsBoundsIsToldItLeft) {
     // Flat ground, with a spire at one side that makes the box round the mesh tall: a body that leaves the ground
     // stays within that box, and so paired with the mesh.
-    Instantiate([](SceneObject& object) {
+    const Template plateau = [](SceneObject& object) {
         object.name = "plateau";
         auto& mesh = object.Add<MeshCollider>();
         mesh.vertices = {{-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {10, 0, -10}, {8, 0, 8}, {9, 0, 8}, {8.5f, 10, 8}};
         mesh.indices = {0, 1, 2, 0, 2, 3, 4, 6, 5};
         mesh.isStatic = true;
-    });
-    RigidBody& ball = Ball({0, 0.6f, 0}, Vec3(0));
-    ball.useGravity = true;
-    RunFor(1);
-    // Fast enough to be clear of the ground after one step.
-    ball.velocity = {0, 8, 0};
-    RunFor(0.2f);
-    EXPECT_THAT(WitnessOf(ball).seen, ElementsAre("hit plateau", "left plateau"));
-    RunFor(2);
-    EXPECT_THAT(WitnessOf(ball).seen, ElementsAre("hit plateau", "left plateau", "hit plateau"));
-    EXPECT_NEAR(ball.Position().y, 0.5f, 0.05f);
+    };
+    // Bullet pairs the two either way round, by which it was given first.
+    for (const bool meshFirst : {true, false}) {
+        SceneObject* mesh = meshFirst ? &Instantiate(plateau) : nullptr;
+        Frames();
+        RigidBody& ball = Ball({0, 0.6f, 0}, Vec3(0));
+        Frames();
+        if (!mesh) mesh = &Instantiate(plateau);
+        ball.useGravity = true;
+        RunFor(1);
+        // Fast enough to be clear of the ground after one step.
+        ball.velocity = {0, 8, 0};
+        RunFor(0.2f);
+        EXPECT_THAT(WitnessOf(ball).seen, ElementsAre("hit plateau", "left plateau")) << meshFirst;
+        RunFor(2);
+        EXPECT_THAT(WitnessOf(ball).seen, ElementsAre("hit plateau", "left plateau", "hit plateau")) << meshFirst;
+        EXPECT_NEAR(ball.Position().y, 0.5f, 0.05f);
+        mesh->Destroy();
+        ball.Object().Destroy();
+        Frames();
+    }
 }
 
 TEST_F(PhysicsTest, CastsFindSettledSceneryAllOverTheGroundAndWhereItMoves) {
