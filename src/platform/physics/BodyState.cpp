@@ -100,9 +100,9 @@ Vec3 BodyState::VelocityAtLever(Vec3 lever) const {
     return owner.velocity + glm::cross(owner.angularVelocity, lever);
 }
 
-float BodyState::InverseMassAlong(Vec3 direction, Vec3 point) const {
-    const Vec3 lever = glm::cross(point - WorldCenterOfMass(), direction);
-    return 1 / owner.mass + glm::dot(lever, inverseInertia * lever);
+float BodyState::InverseMassAlong(Vec3 direction, Vec3 lever) const {
+    const Vec3 turning = glm::cross(lever, direction);
+    return 1 / owner.mass + glm::dot(turning, inverseInertia * turning);
 }
 
 void BodyState::WriteToBullet() {

@@ -50,8 +50,9 @@ struct BodyState {
     Vec3 WorldCenterOfMass() const { return pose.position + pose.rotation * owner.centerOfMass; }
     Vec3 PointVelocity(Vec3 point) const { return VelocityAtLever(point - WorldCenterOfMass()); }
     Vec3 VelocityAtLever(Vec3 lever) const;
-    /// The change of a point's speed along `direction` for a unit impulse there.
-    float InverseMassAlong(Vec3 direction, Vec3 point) const;
+    /// The change of a point's speed along `direction` for a unit impulse there, the point at `lever` from the centre
+    /// of mass.
+    float InverseMassAlong(Vec3 direction, Vec3 lever) const;
     void RefreshInverseInertia();
     /// Puts the solids where the body is, for casts and triggers.
     void PlaceSolids();

@@ -85,8 +85,8 @@ void WheelSolver::FindGround(const PhysicsWorld& world, const BodyState& body, T
     tyre.forward.point = ground->point + up * wheel.radius;
     tyre.sideways.point = ground->point;
     for (Axis* axis : {&tyre.forward, &tyre.sideways}) {
-        axis->inverseMass = body.InverseMassAlong(axis->direction, axis->point);
         axis->lever = axis->point - body.WorldCenterOfMass();
+        axis->inverseMass = body.InverseMassAlong(axis->direction, axis->lever);
     }
 }
 
