@@ -95,12 +95,8 @@ std::optional<TriangleGrid::Hit> TriangleGrid::Raycast(const btVector3& from, co
 bool TriangleGrid::MayMeet(const btVector3& low, const btVector3& high) const {
     const GroundGrid::Block block = Under(low, high);
     if (!Suits(block)) return true;
-    unsigned short lowest[3], highest[3];
-    tree_.quantizeWithClamp(lowest, low, 0);
-    tree_.quantizeWithClamp(highest, high, 1);
-    return grid_.Any(block, [&](std::uint32_t place) {
-        return testQuantizedAabbAgainstQuantizedAabb(lowest, highest, &bounds_[place][0], &bounds_[place][3]);
-    });
+    const RoundedBox box = Round(low, high);
+    return grid_.Any(block, [&](std::uint32_t place) { return Meets(box, place); });
 }
 
 void TriangleGrid::processAllTriangles(btTriangleCallback* callback, const btVector3& low,
@@ -118,14 +114,11 @@ void TriangleGrid::Gather(GroundGrid::Block block) const {
 
 void TriangleGrid::Visit(const btVector3& low, const btVector3& high, btTriangleCallback& callback,
                          const Ray* ray) const {
-    // The tree's own test of a leaf: its bounds against the query's, rounded as the tree rounds them.
-    unsigned short lowest[3], highest[3];
-    tree_.quantizeWithClamp(lowest, low, 0);
-    tree_.quantizeWithClamp(highest, high, 1);
+    const RoundedBox rounded = Round(low, high);
     for (const std::uint32_t place : found_) {
-        const auto& box = bounds_[place];
-        if (!testQuantizedAabbAgainstQuantizedAabb(lowest, highest, &box[0], &box[3])) continue;
+        if (!Meets(rounded, place)) continue;
         if (ray) {
+            const auto& box = bounds_[place];
             const btVector3 corners[2] = {tree_.unQuantize(&box[0]), tree_.unQuantize(&box[3])};
             btScalar entry = 1;
             if (!btRayAabb2(ray->from, ray->inverse, ray->sign, corners, entry, 0.0f, ray->reach)) continue;

@@ -4,6 +4,7 @@
 #include <span>
 
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include "platform/physics/GroundGrid.h"
 
@@ -53,6 +54,21 @@ private:
         btScalar reach;
     };
 
+    /// A box rounded as the tree rounds its bounds.
+    struct RoundedBox {
+        unsigned short low[3], high[3];
+    };
+
+    RoundedBox Round(const btVector3& low, const btVector3& high) const {
+        RoundedBox box;
+        tree_.quantizeWithClamp(box.low, low, 0);
+        tree_.quantizeWithClamp(box.high, high, 1);
+        return box;
+    }
+    /// The tree's own test of a leaf: whether the bounds of the triangle at `place` meet the box.
+    bool Meets(const RoundedBox& box, std::uint32_t place) const {
+        return testQuantizedAabbAgainstQuantizedAabb(box.low, box.high, &bounds_[place][0], &bounds_[place][3]);
+    }
     /// The squares under a box, widened by the slack of Bullet's triangle test.
     GroundGrid::Block Under(const btVector3& low, const btVector3& high) const;
     /// Whether the grid is the quicker for the squares of a box: the few that a wheel or a bike meets.
