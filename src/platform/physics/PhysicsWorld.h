@@ -57,6 +57,10 @@ private:
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     template <class Visitor>
     static void ForEachLeaf(const btDbvtNode* node, const btDbvtVolume& box, Visitor& visit);
+    /// Whether a search of the box on these layers is offered the shape.
+    static bool Offers(const ColliderShape& shape, const btDbvtVolume& box, LayerMask layers) {
+        return layers.Has(shape.layer) && Intersect(shape.bounds, box);
+    }
     static BodyState* FindBody(const SceneObject& object);
 
     void Place(ColliderShape& shape);
@@ -113,7 +117,7 @@ void PhysicsWorld::ForEachLeaf(const btDbvtNode* node, const btDbvtVolume& box, 
 template <class Visitor>
 void PhysicsWorld::ForEachScenery(const btDbvtVolume& box, LayerMask layers, Visitor visit) const {
     const auto offer = [&](const ColliderShape& shape) {
-        if (layers.Has(shape.layer) && Intersect(shape.bounds, box)) visit(shape);
+        if (Offers(shape, box, layers)) visit(shape);
     };
     const auto offerScenery = [&](void* leaf) {
         const auto& object = *static_cast<btCollisionObject*>(static_cast<btDbvtProxy*>(leaf)->m_clientObject);
@@ -133,7 +137,7 @@ void PhysicsWorld::ForEachSolid(const btDbvtVolume& box, LayerMask layers, Visit
     // The broad phase has the bodies where they were before the step.
     for (const BodyState* body : live_) {
         for (const ColliderShape* solid : body->solids) {
-            if (layers.Has(solid->layer) && Intersect(solid->bounds, box)) visit(*solid);
+            if (Offers(*solid, box, layers)) visit(*solid);
         }
     }
 }
