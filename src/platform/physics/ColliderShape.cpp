@@ -153,7 +153,7 @@ std::optional<RaycastHit> RaycastBox(const ColliderShape& box, Vec3 origin, Vec3
 
 void ColliderShape::MoveTo(const btTransform& pose) {
     inWorld = pose;
-    fromWorld = pose.inverse();
+    if (grid) fromWorld = pose.inverse();
     geometry->getAabb(inWorld, bounds.tMins(), bounds.tMaxs());
 }
 

@@ -33,7 +33,7 @@ struct ColliderShape {
 
     btTransform inObject = btTransform::getIdentity();
     btTransform inWorld = btTransform::getIdentity();
-    /// Its inverse.
+    /// Its inverse, only for a mesh with a grid, whose casts use it.
     btTransform fromWorld = btTransform::getIdentity();
     btDbvtVolume bounds;
     std::uint32_t poseVersion = 0;
