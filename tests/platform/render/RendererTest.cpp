@@ -81,12 +81,18 @@ TEST_F(RendererTest, TexturesAreUprightAndUnmirroredAndFollowEdits) {
 }
 
 TEST_F(RendererTest, ManyNewTexturesAreAllPaintedAndOnesThatCannotBeAreDrawnPlainAndReportedOnce) {
+    // Twelve squares in rows of four, each in a colour of its own.
+    const auto placeOf = [](int i) {
+        const int row = i / 4;
+        return Vec3(float(i % 4) - 1.5f, float(row) - 1, 5);
+    };
     std::vector<Color> colors;
     for (int i = 0; i < 12; ++i) {
-        colors.push_back(Color(float(i % 3) / 2, float(i / 3 % 2), float(i / 6), 1));
+        const int green = i / 3 % 2, blue = i / 6;
+        colors.push_back(Color(float(i % 3) / 2, float(green), float(blue), 1));
         const MaterialPtr material = Unlit();
         material->texture = Texture::Lazy([color = colors.back()] { return Bitmap(8, 8, color); });
-        Place(Square(0.5f), material, {float(i % 4) - 1.5f, float(i / 4) - 1, 5});
+        Place(Square(0.5f), material, placeOf(i));
     }
     const MaterialPtr broken = Unlit(colors::Yellow);
     broken->texture = Texture::Lazy([]() -> Bitmap { throw std::runtime_error("no paint"); });
@@ -101,7 +107,7 @@ TEST_F(RendererTest, ManyNewTexturesAreAllPaintedAndOnesThatCannotBeAreDrawnPlai
     EXPECT_THAT(SeenAt({0, 1.5f, 5}), LooksLike(colors::Yellow)) << "plain, in its material's colour";
     EXPECT_THAT(Draw().At(5, 5).ToColor(), LooksLike(colors::Yellow));
     for (int i = 0; i < 12; ++i) {
-        EXPECT_THAT(SeenAt({float(i % 4) - 1.5f, float(i / 4) - 1, 5}), LooksLike(colors[i])) << "texture " << i;
+        EXPECT_THAT(SeenAt(placeOf(i)), LooksLike(colors[i])) << "texture " << i;
     }
 }
 
