@@ -30,11 +30,11 @@ void GroundGrid::Gather(Block block, std::vector<std::uint32_t>& found) const {
     if (starts_.empty()) return;
     // One square's list is in order already.
     const bool inOrder = found.empty() && block.Squares() == 1;
+    // A row's squares lie one after another.
     for (int row = block.firstRow; row <= block.lastRow; ++row) {
-        for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
-            const int square = row * columns_ + column;
-            found.insert(found.end(), places_.begin() + starts_[square], places_.begin() + starts_[square + 1]);
-        }
+        const std::uint32_t* const squares = starts_.data() + row * columns_;
+        found.insert(found.end(), places_.begin() + squares[block.firstColumn],
+                     places_.begin() + squares[block.lastColumn + 1]);
     }
     if (!inOrder) {
         std::ranges::sort(found);
