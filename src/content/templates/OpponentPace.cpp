@@ -6,6 +6,7 @@
 #include "foundation/data/GameData.h"
 #include "foundation/data/GameplayData.h"
 #include "foundation/data/LevelTables.h"
+#include "platform/core/Assets.h"
 #include "race/ai/AIProgressionHandler.h"
 #include "race/ai/AIStatsManager.h"
 
@@ -74,11 +75,18 @@ void SetOpponentPace(SceneObject& bike, int catalogueIndex) {
 }
 
 void AddOpponentProgression(SceneObject& object) {
+    // The shared stats start each race as designed, so that what the level adds to them is the level's own and a
+    // retry is no harder than the first try. The torque level stays as the level selection drew it.
+    BikeInputVariables& shared = Shared<OpponentTuning>().shared;
+    const float drawn = shared.aIRpm;
+    shared = Assets::Load<OpponentTuning>(OpponentTuning::AssetFile).shared;
+    shared.aIRpm = drawn;
+
     auto& progression = object.Add<AIProgressionHandler>();
     progression._baseSpeed = PaceAt(Shared<GameplayData>().CurrentLevel).topSpeed - ChasingLift;
-    // Growth adds up from race to race, lost ones too, and would make every retry harder than the last.
+    // The table of levels carries the pace, and the torque level is drawn afresh only when a level is chosen, so
+    // that its growth would still add up over retries. Steering and brakes grow as the handler has them.
     progression._speedGrowthRate = progression._rpmGrowthRate = 0;
-    progression._steeringGrowthRate = progression._brakesGrowthRate = 0;
 }
 
 }  // namespace kd
