@@ -15,6 +15,8 @@ namespace {
 
 /// The first cup's riders ride this far below the pace of the table, in km/h, which the catch-up takes them above.
 constexpr float ChasingLift = 10;
+/// How much quicker the riders steer with each level, in steerHandling.
+constexpr float SteeringGrowth = 0.1f;
 /// The races of the other modes are as hard as the career was this many levels ago.
 constexpr int LevelsBack = 4;
 
@@ -84,9 +86,11 @@ void AddOpponentProgression(SceneObject& object) {
 
     auto& progression = object.Add<AIProgressionHandler>();
     progression._baseSpeed = PaceAt(Shared<GameplayData>().CurrentLevel).topSpeed - ChasingLift;
-    // The table of levels carries the pace, and the torque level is drawn afresh only when a level is chosen, so
-    // that its growth would still add up over retries. Steering and brakes grow as the handler has them.
-    progression._speedGrowthRate = progression._rpmGrowthRate = 0;
+    // The table of levels carries the pace and the brakes, and the torque level is drawn afresh only when a level is
+    // chosen, so that its growth would add up over retries. The steering quickens a little with the level: at the
+    // handler's own rate the last cup's riders would be too twitchy to stay off the fences.
+    progression._speedGrowthRate = progression._rpmGrowthRate = progression._brakesGrowthRate = 0;
+    progression._steeringGrowthRate = SteeringGrowth;
 }
 
 }  // namespace kd

@@ -163,7 +163,7 @@ TEST_F(BikeAIDriverTest, ARetryMeetsTheFieldOfTheFirstTry) {
         AddOpponentProgression(race);
         Shared<OnLevelStarted>().InvokeEvent({.LevelNumber = Level});
         const BikeInputVariables& field = Shared<OpponentTuning>().shared;
-        EXPECT_FLOAT_EQ(field.steerHandling, designed.steerHandling + 0.8f * Level);
+        EXPECT_FLOAT_EQ(field.steerHandling, designed.steerHandling + 0.1f * Level);
         EXPECT_FLOAT_EQ(field.topSpeed, Shared<OpponentTuning>().levels.at(Level).topSpeed - 10);
         tries.push_back(ToJson(field));
         race.Destroy();
