@@ -2,6 +2,7 @@
 #include "bike/InputController.h"
 #include "content/Game.h"
 #include "foundation/data/PlayerNames.h"
+#include "platform/audio/Audio.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Image.h"
@@ -266,6 +267,7 @@ TEST_F(RaceInterfaceTest, ThePausePanelStopsTimeAndStoresWhatIsChosen) {
     Press("pause.volume");
     EXPECT_EQ(TextOf("pause.volumevalue"), "50%");
     EXPECT_EQ(save.masterVolume, 0.5f);
+    EXPECT_EQ(Audio::GetBus("bus:/").Volume(), 0.5f);
     Press("pause.low");
     EXPECT_EQ(race.qualitySetting.CurrentQuality, Quality::Low);
 
