@@ -244,7 +244,7 @@ TEST_F(MenuJourney, TheProfileShowsTheRecordsAndKeepsAFoundCountry) {
     WriteSave("GameSaveData.json",
               R"({"persistentRegion":"new zealand","drivenDistance":12500,"playTime":90061,"xP":25000})");
     OpenMenu();
-    EXPECT_EQ(TextOf("topbar.xp"), "10K");
+    EXPECT_EQ(TextOf("topbar.xp"), "25K");
     TapAll({"menu.settings", "settings.profile", "profile.country", "profile.country.option1", "profile.name"});
     EXPECT_EQ(TextOf("profile.country"), "New Zealand");
     EXPECT_EQ(TextOf("profile.driven"), "12.500 Km/h");
