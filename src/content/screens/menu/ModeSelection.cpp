@@ -133,7 +133,9 @@ void AddModes(ModeSelectionScreen& screen, SceneObject& cards, SceneObject& foot
     AddTerm(screen.quickRaceBtn, "ENTRY", Currency::Coins, screen.QuickRaceFee());
     AddTerm(screen.quickRaceBtn, "PRIZE", Currency::Coins, screen.quickRaceLevelData.LevelCompleteReward);
 
-    const ModeButtons& knockout = add(upper, GameModes::KNOCKOUT, Knockout);
+    ModeButtons& knockout = add(upper, GameModes::KNOCKOUT, Knockout);
+    knockout.lockedText =
+        fmt::format("Watch {} videos, or reach day 3 of the daily rewards, to open Knockout", KnockoutVideos);
     AddTerm(knockout, "PRIZE", Currency::Coins, screen.knockOutLevelData.LevelCompleteReward);
     AddKnockoutOffer(screen, knockout.modeBtn->Object());
     AddTerm(add(upper, GameModes::ELIMINATION, Elimination), "ENTRY", Currency::Passes, passes);
@@ -166,6 +168,7 @@ void AddModeSelection(MainMenuUIHandler& menu) {
     screen.notEnoughPasses = Notice(canvas, "");
     screen.notEnoughCoinsText = Notice(canvas, "Not enough coins");
     screen.licenseRaceText = Notice(canvas, "Win all ten races of your cup to open the Season Pass");
+    screen.lockedModeText = Notice(canvas, "");
 }
 
 }  // namespace kd
