@@ -67,7 +67,8 @@ TEST_F(CareerScreensTest, ARefusedModeChangesNoRecordAndPlayStartsTheCardThatIsL
     EXPECT_TRUE(Shows(KnockoutIsLocked)) << "the tap says that it did not choose the knockout";
     const ModeSelectionScreen& modes = *MainMenuUIHandler::Instance->panelsType.modesScreen;
     EXPECT_TRUE(modes.quickRaceBtn.selectedState->IsActiveSelf());
-    EXPECT_FALSE(modes.modesBtns[int(GameModes::KNOCKOUT) - 1].selectedState->IsActiveSelf());
+    EXPECT_EQ(TextOf("modes.quickrace.chosen"), "QUICK RACE") << "beside PLAY";
+    EXPECT_EQ(TextOf("modes.knockout.chosen"), "");
     TapAll({"modes.play"});
     ASSERT_NO_FATAL_FAILURE(AwaitStart());
     EXPECT_EQ(race.CurrentMode, Modes::QUICKRACE);

@@ -79,8 +79,14 @@ ModeButtons AddMode(SceneObject& parent, SceneObject& footer, const ModeLook& lo
     }
     mode.selectedState = Highlight(card).Hidden();
 
+    // It names the mode, so that the player reads what PLAY, beside it, will start.
     const auto details = Row(footer, 24).Padding(Edges::Sides(24)).Hidden();
-    Paragraph(details, look.rules).Flex().Align(anchor::Left)->fontSize = 20;
+    const auto about = Column(details, 2).Flex().Align(anchor::Left);
+    Label(about, look.name, Type::Tag)
+        .Align(anchor::Left)
+        .Tint(palette::Gold)
+        .Named(fmt::format("modes.{}.chosen", look.id));
+    Paragraph(about, look.rules).Align(anchor::Left)->fontSize = 20;
     mode.details = details;
     return mode;
 }
