@@ -1,5 +1,7 @@
 #include "menus/daily/DailyRewardsScreen.h"
 
+#include <cmath>
+
 #include "foundation/data/Data.h"
 #include "foundation/data/FuelSystemManager.h"
 #include "foundation/data/SaveManager.h"
@@ -95,16 +97,13 @@ bool DailyRewardsScreen::SetRewardData(int spanDays) {
 
 void DailyRewardsScreen::DrawTiles(std::optional<int> today) {
     const DateTime now = Shared<Device>().Now();
-    const int second = int(now - now.Date());
-    const int hoursToNextDay = int((previousTime_.AddDays(today.value_or(0) + 1) - now) / 3600);
-
     for (int day = 0; day < CalendarDays; ++day) {
         const bool collected = IsClaimed(day);
         const bool current = !collected && day == today;
         const bool waiting = !collected && today && day > *today;
-        const std::string time =
-            waiting ? ConvertToTime(hoursToNextDay + 24 * (day - *today - 1), 59 - second / 60 % 60, 60 - second % 60)
-                    : "";
+        // Hours, minutes and seconds all count to the moment the day begins, whatever time of day that is.
+        const auto left = std::int64_t(std::ceil(previousTime_.AddDays(day) - now));
+        const std::string time = waiting ? ConvertToTime(int(left / 3600), int(left / 60 % 60), int(left % 60)) : "";
         weekDays[day]->UpdateDayContent(rewardValues.rewardOfTheDay[day].rewardDescription, current, collected, waiting,
                                         !collected && !current && !waiting, time);
     }
