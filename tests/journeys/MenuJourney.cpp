@@ -221,7 +221,8 @@ TEST_F(MenuJourney, EverySettingIsKeptOverARestart) {
 
 TEST_F(MenuJourney, ALowDeviceRefusesWhatItCannotRun) {
     OpenMenu({"--memory", "2048"});
-    TapAll({"menu.settings", "settings.sound"});
+    TapAll({"menu.settings", "settings.sound", "sound.quality0"});
+    EXPECT_FALSE(Shows("low quality only")) << "it runs that one";
     EXPECT_FALSE(CanTap("sound.quality1"));
     TapAll({"sound.back", "settings.graphics"});
     for (const char* choice :
