@@ -370,8 +370,10 @@ TEST_F(MenuJourney, DaysAreSkippedForGoodDoubledOrTakenEarly) {
     Tap("menu.daily");
     WatchVideo("daily.double");
     EXPECT_EQ(Status().coins, 1500);
+    EXPECT_EQ(TextOf("reward.text"), "You received 1,000 coins!");
     TapAll({"reward.close", "menu.daily"});
     WatchVideo("daily.next");
+    EXPECT_EQ(TextOf("reward.text"), "You received 2 fuel!");
     Tap("reward.close");
 
     Do(fmt::format("clock {}", Day));

@@ -320,6 +320,41 @@ TEST_F(RaceInterfaceTest, ThePauseOffersThePresetsOfTheDeviceWhateverWasChosenBe
     EXPECT_EQ(TextOf("pause.notice"), "") << "it goes although time stands still";
 }
 
+TEST_F(RaceInterfaceTest, ARaceThatLosesTheScreenComesBackPausedButOneUnderTheGamesOwnAdAsItWas) {
+    const std::pair<const char*, std::function<void(bool)>> losses[] = {
+        {"focus", [this](bool away) { engine->SetFocused(!away); }},
+        {"background", [this](bool away) { engine->SetPaused(away); }},
+        {"both",
+         [this](bool away) {
+             away ? (engine->SetFocused(false), engine->SetPaused(true))
+                  : (engine->SetPaused(false), engine->SetFocused(true));
+         }},
+    };
+    for (const auto& [name, away] : losses) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(State(), GameState::GAMEPLAY);
+        away(true);
+        away(false);
+        RunFor(0.5f);
+        EXPECT_EQ(State(), GameState::PAUSED);
+        EXPECT_EQ(Time::Scale(), 0);
+        Press("pause.resume");
+    }
+
+    App::Cover(true);
+    RunFor(1);
+    App::Cover(false);
+    Frames();
+    EXPECT_EQ(State(), GameState::GAMEPLAY);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Manager().LevelComplete();
+    const GameState result = State();
+    engine->SetPaused(true);
+    engine->SetPaused(false);
+    EXPECT_EQ(State(), result) << "the race is over";
+}
+
 TEST_F(RaceInterfaceTest, TheReviveOfferCoversTheControlsUntilAVideoPaysOrThePlayerGivesUp) {
     RaceManager::instance->RevivePlayer();
     SetKey(Key::Escape, true);

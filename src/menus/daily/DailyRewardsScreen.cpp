@@ -8,6 +8,7 @@
 #include "menus/MainMenuScreen.h"
 #include "menus/MainMenuUIHandler.h"
 #include "menus/daily/DailyRewardDayContent.h"
+#include "platform/core/Format.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Canvas.h"
 
@@ -194,7 +195,7 @@ void DailyRewardsScreen::Claim(int day, int multiplier) {
     SaveManager::SaveData(gameData);
 
     ShowDots(false);
-    congratulationsPopup.rewardDescriptionText->text = reward.rewardGrantedDescription;
+    congratulationsPopup.rewardDescriptionText->text = GrantedDescription(reward, multiplier);
     ShowReward(*congratulationsPopup.rewardIcon, day);
     congratulationsPopup.congratzzPopup->SetActive(true);
 }
@@ -214,6 +215,25 @@ void DailyRewardsScreen::Grant(const DailyRewardsValues::Days& reward, int multi
         case DailyRewardTypes::ChampionshipMode:
         case DailyRewardTypes::None: break;
     }
+}
+
+std::string DailyRewardsScreen::GrantedDescription(const DailyRewardsValues::Days& reward, int multiplier) {
+    if (multiplier == 1) return reward.rewardGrantedDescription;
+    const int amount = reward.rewardValue * multiplier;
+    const std::string counted = FormatGrouped(amount);
+    switch (reward.rewardType) {
+        case DailyRewardTypes::Cash: return fmt::format("You received {} coins!", counted);
+        case DailyRewardTypes::RaceKeys: return fmt::format("You received {} fuel!", counted);
+        case DailyRewardTypes::TournamentPasses:
+            return fmt::format("You received {} tournament {}!", counted, amount == 1 ? "pass" : "passes");
+        // Only amounts are multiplied.
+        case DailyRewardTypes::KnockoutMode:
+        case DailyRewardTypes::Rider:
+        case DailyRewardTypes::Bike:
+        case DailyRewardTypes::ChampionshipMode:
+        case DailyRewardTypes::None: break;
+    }
+    return reward.rewardGrantedDescription;
 }
 
 void DailyRewardsScreen::CloseCongratulationsPopup() {
