@@ -91,6 +91,7 @@ public:
     float w_rotate = 0;
     bool Backward = false;
     bool grounded = true;
+    /// The entry of `bikeSetting.hitGround` that the rear tyre last met: 0 and 3 are the track.
     int currentGroundIndex = 0;
     float off_track_stiffness = 0.8f;
 
@@ -192,6 +193,9 @@ private:
     void ApplyBrakes(WheelComponent& wheel);
     void SpinWheel(WheelComponent& wheel) const;
     void FollowGround(WheelComponent& wheel, int index);
+    /// Sets the surface index from the ground's tag, the last entry for it winning, and gives that entry. Ground that
+    /// is in no entry leaves the index as it was.
+    const HitGround* ReadSurface(const WheelHit& hit);
     float TorqueBase() const;
     void ApplyMotorTorque(WheelCollider& collider, float base);
     void RevBeforeStart();
@@ -207,7 +211,7 @@ private:
     void UpdateBrakeLights();
     void SetFlames(bool burning);
     void UpdateExhaust();
-    void UpdateWheelEffects(int index, const WheelHit& hit);
+    void UpdateWheelEffects(int index, const WheelHit& hit, const HitGround* surface);
     void StopDust(int index);
 
     // BikeControlRace.cpp

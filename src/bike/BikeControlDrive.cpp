@@ -118,11 +118,13 @@ void BikeControl::SpinWheel(WheelComponent& wheel) const {
 
 void BikeControl::FollowGround(WheelComponent& wheel, int index) {
     const auto& hit = wheel.collider->GroundHit();
+    // What the rear tyre runs on is read on every device and under a boost too, for it decides the drag off the track.
+    const HitGround* surface = wheel.drive && hit ? ReadSurface(*hit) : nullptr;
     const float travel = bikeWheels.setting.Distance;
     Vec3 axle = wheel.axle->LocalPosition();
     grounded = hit && !(wheel.drive && IsShifting);
     if (grounded) {
-        if (wheel.drive) UpdateWheelEffects(index, *hit);
+        if (wheel.drive) UpdateWheelEffects(index, *hit, surface);
         // Along the leaning body's up axis, which is the one that the axle slides on.
         const float height = glm::dot(wheel.wheel->Position() - hit->point, bikeSetting.MainBody->Up());
         axle.y =
@@ -138,6 +140,18 @@ void BikeControl::FollowGround(WheelComponent& wheel, int index) {
         }
     }
     wheel.axle->SetLocalPosition(axle);
+}
+
+const HitGround* BikeControl::ReadSurface(const WheelHit& hit) {
+    if (!hit.collider) return nullptr;
+    const std::string& tag = hit.collider->Object().tag;
+    const HitGround* match = nullptr;
+    for (int i = 0; i < int(bikeSetting.hitGround.size()); ++i) {
+        if (bikeSetting.hitGround[i].tag != tag) continue;
+        currentGroundIndex = i;
+        match = &bikeSetting.hitGround[i];
+    }
+    return match;
 }
 
 float BikeControl::TorqueBase() const {

@@ -50,7 +50,7 @@ void BikeControl::UpdateBrakeLights() {
     }
 }
 
-void BikeControl::UpdateWheelEffects(int index, const WheelHit& hit) {
+void BikeControl::UpdateWheelEffects(int index, const WheelHit& hit, const HitGround* surface) {
     if (!AllowParticles || !bikeParticles.brakeParticlePrefab || !hit.collider) return;
     WheelDust& dust = Particle[index];
     if (!dust.particles) {
@@ -67,17 +67,14 @@ void BikeControl::UpdateWheelEffects(int index, const WheelHit& hit) {
     const auto skids = [&](float limit) { return (braking || std::abs(hit.sidewaysSlip) > limit) && speed > 1; };
 
     bool dusty = false;
-    for (int i = 0; i < int(bikeSetting.hitGround.size()); ++i) {
-        const HitGround& ground = bikeSetting.hitGround[i];
-        if (ground.tag != hit.collider->Object().tag) continue;
-        currentGroundIndex = i;
+    if (surface) {
         if (skids(SquealSlip)) {
-            sound.clip = ground.brakeSound;
+            sound.clip = surface->brakeSound;
         } else if (!sound.IsPlaying()) {
-            sound.clip = ground.groundSound;
+            sound.clip = surface->groundSound;
         }
-        dust.particles->startColor = ground.brakeColor;
-        dusty = ground.grounded;
+        dust.particles->startColor = surface->brakeColor;
+        dusty = surface->grounded;
     }
 
     const auto raise = [&](float volume, bool audible) {

@@ -1,3 +1,4 @@
+#include "foundation/data/Data.h"
 #include "menus/MainMenuUIHandler.h"
 #include "platform/ui/Canvas.h"
 #include "progression/LevelSelectionScreen.h"
@@ -23,7 +24,8 @@ void MainMenuUIHandler::InitializeTrophies() {
 }
 
 void MainMenuUIHandler::OpenseasonPassRace() {
-    panelsType.modesScreen->PlaySeasonPassRace();
+    // The bracket exists only while its event is armed, whichever button led here.
+    if (Data::gameSaveData.isSeasonPassEvent) panelsType.modesScreen->PlaySeasonPassRace();
 }
 
 void MainMenuUIHandler::LaunchRace(UIBase& from) {

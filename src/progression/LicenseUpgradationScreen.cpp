@@ -19,8 +19,6 @@ constexpr std::array<Step, 5> Steps{{{"Rookie", "Amature", "ROOKIE CUP", Categor
                                      {"Pro", "Champion", "NATIONAL CUP", CategoryClass::National},
                                      {"Champion", "Legend", "WOLRD CUP", CategoryClass::World}}};
 
-/// More than nine levels of the ten.
-constexpr float CompleteShare = 0.91f;
 constexpr float FillRate = 0.4f;  // a second
 
 }  // namespace
@@ -82,7 +80,8 @@ Routine LicenseUpgradationScreen::FillLicenseProgress(float fillValue) {
         co_await NextFrame();
         fill = licenseFiller->fillAmount = std::min(fill + FillRate * Time::Delta(), fillValue);
     }
-    enableSeasonPass->SetActive(fill >= CompleteShare || Data::gameSaveData.isSeasonPassEvent);
+    // Only an armed event has a bracket to enter: a full bar alone may be a cup won a second time.
+    enableSeasonPass->SetActive(Data::gameSaveData.isSeasonPassEvent);
 }
 
 }  // namespace kd

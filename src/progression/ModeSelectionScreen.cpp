@@ -66,7 +66,10 @@ void ModeSelectionScreen::HandleGameStateChanged(GameState state) {
     if (isQuickRaceChosen_) {
         SelectMode(int(Modes::QUICKRACE));
     } else {
-        SelectNewMode(int(gameplayData.gameMode));
+        // A mode that is shut now, in an old or edited save, gives way to the career, so that the card that is lit
+        // is always the one that PLAY starts.
+        if (!SetModeStatus(int(gameplayData.gameMode))) SetModeStatus(int(GameModes::CAMPAIGN));
+        PlayButtonClickForward();
     }
     CheckForModeUnlock();
     AnimateTitleObject();
@@ -74,31 +77,54 @@ void ModeSelectionScreen::HandleGameStateChanged(GameState state) {
 }
 
 void ModeSelectionScreen::SelectNewMode(int modeNumber) {
-    SetModeStatus(modeNumber);
-    PlayButtonClickForward();
+    if (SetModeStatus(modeNumber)) {
+        PlayButtonClickForward();
+    } else {
+        PlayErrorSound();
+    }
 }
 
-void ModeSelectionScreen::SetModeStatus(int modeNumber) {
+bool ModeSelectionScreen::SetModeStatus(int modeNumber) {
     const GameModes mode = GameModes(modeNumber) == GameModes::NONE ? GameModes::CAMPAIGN : GameModes(modeNumber);
+    bool isFound = false;
     for (const auto& entry : gameData.NewModes) {
         if (entry->gameMode != mode) continue;
         Log::Info("_modeNumber: {}  modeStat.IsModeLocked: {}", int(mode), entry->IsModeLocked);
-        if (!MaySelect(*entry)) return;
+        if (!MaySelect(*entry)) return false;
         Log::Info("_modeNumber: {}", int(mode));
         gameData.CurrentGameModeStats = entry;
+        isFound = true;
     }
+    // Without a record of its own the mode would play on another's.
+    if (!isFound) return false;
     gameplayData.gameMode = mode;
     Highlight(&modesBtns.at(int(mode) - 1));
     if (mode == GameModes::CHAMPIONSHIP) ChampionMode();
     LogModeSelectionEvent(NameOf(mode) + "_ModeClicked");
+    return true;
 }
 
 bool ModeSelectionScreen::MaySelect(const NewModeStats& mode) {
     const bool isComingSoon = (mode.gameMode == GameModes::PRACTICE && mode.IsModeLocked) ||
                               (mode.gameMode == GameModes::LEADERBOARD && mode.TotalLevelUnlocked <= 0);
-    if (isComingSoon) ShowForASecond(*comingSoonText);
     // The championship applies its own rule when it is played.
-    return !mode.IsModeLocked || mode.gameMode == GameModes::CHAMPIONSHIP;
+    const bool isShut = mode.IsModeLocked && mode.gameMode != GameModes::CHAMPIONSHIP;
+    if (isComingSoon) {
+        ShowForASecond(*comingSoonText);
+    } else if (isShut) {
+        // Or the tap would seem to have chosen it, and PLAY would start the mode that is still lit.
+        const ModeButtons& card = modesBtns.at(int(mode.gameMode) - 1);
+        lockedModeText->FindInChildren<Text>(true)->text =
+            card.lockedText.empty() ? "This mode is locked" : card.lockedText;
+        ShowForASecond(*lockedModeText);
+    }
+    return !isShut;
+}
+
+bool ModeSelectionScreen::IsChosen(GameModes mode) const {
+    const NewModeStats& record = *gameData.CurrentGameModeStats;
+    return gameplayData.gameMode == mode && record.gameMode == mode &&
+           (!record.IsModeLocked || mode == GameModes::CHAMPIONSHIP);
 }
 
 void ModeSelectionScreen::Highlight(const ModeButtons* chosen) {

@@ -20,6 +20,8 @@ public:
         Ref<SceneObject> selectedState, staticObject, animatingObject;
         /// Optional: what the screen tells of the mode while it is chosen, and its mark while it cannot be entered.
         Ref<SceneObject> details, lockMark;
+        /// How to open the mode, told when its locked card is tapped.
+        std::string lockedText;
     };
 
     GameplayData& gameplayData = Shared<GameplayData>();
@@ -42,6 +44,8 @@ public:
 
     Ref<SceneObject> knockOutVideoButton, championLevelSelection;
     Ref<SceneObject> comingSoonText, notEnoughPasses, notEnoughCoinsText, licenseRaceText;
+    /// Shown a second when a locked card is tapped, with a text of its own.
+    Ref<SceneObject> lockedModeText;
     /// Optional.
     Ref<Text> championPassesText;
 
@@ -77,8 +81,11 @@ private:
     void OnStart() override;
     Routine CheckModesAvailable();
 
-    void SetModeStatus(int modeNumber);
+    /// Whether the mode was selected; a refusal changes nothing.
+    bool SetModeStatus(int modeNumber);
     bool MaySelect(const NewModeStats& mode);
+    /// Whether the mode's selection took, with its own record current.
+    bool IsChosen(GameModes mode) const;
     void Highlight(const ModeButtons* chosen);
     void ChampionMode();
     void SetCurrentModeValues();

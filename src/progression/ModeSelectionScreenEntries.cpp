@@ -67,6 +67,7 @@ Routine ModeSelectionScreen::DisableNotEnoughCoinsText() {
 }
 
 void ModeSelectionScreen::PlayChampionMode() {
+    if (!IsChosen(GameModes::CHAMPIONSHIP)) return;
     ChampionLevelSaveStatus& status = championLevelSaveStatusData;
     if (status.IsModeUnlocked) {
         ResumeChampionMode();
@@ -84,6 +85,8 @@ void ModeSelectionScreen::PlayChampionMode() {
 }
 
 void ModeSelectionScreen::PlayEliminationRace() {
+    // The run is written into the current record, which must be the series' own.
+    if (!IsChosen(GameModes::ELIMINATION)) return;
     if (!PayPasses()) return RefuseEntry("NOT ENOUGH PASSES!");
     eliminationLevelSaveStatus.IsModeUnlocked = true;
     eliminationLevelSaveStatus.TotalLevelsUnlocked = 1;
@@ -96,7 +99,10 @@ void ModeSelectionScreen::PlayEliminationRace() {
 }
 
 void ModeSelectionScreen::PlaySeasonPassRace() {
-    SelectNewMode(int(GameModes::SEASONPASS));
+    const bool isSelected = SetModeStatus(int(GameModes::SEASONPASS));
+    PlayButtonClickForward();
+    // A refused selection leaves another mode's record current, which an event must not begin on.
+    if (!isSelected) return;
     // Other races may have been run since an event was begun, so its duel is set up afresh too.
     SeasonpassModeDataAssign();
     const bool isUnderWay = gameData.CurrentGameModeStats->TotalLevelUnlocked > 0 && Bracket().RestoreNames();

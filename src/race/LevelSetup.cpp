@@ -81,7 +81,11 @@ void SetUpLevel(const levelData& level) {
 
 void SetUpCareerLevel(int index) {
     const auto& table = Shared<CampaignModeDetails>();
-    SetUpTimedLevel(table, index).coinsReward = table.LevelsData.at(index).levelCashReward;
+    GameplayData& race = SetUpTimedLevel(table, index);
+    race.coinsReward = table.LevelsData.at(index).levelCashReward;
+    // The older mode list names the race in its events and decides whether laps count, and a knockout or a quick
+    // race may have left another mode there.
+    race.CurrentMode = Modes::CAREER;
 }
 
 void SetUpEliminationLevel(int index) {

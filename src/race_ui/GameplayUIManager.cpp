@@ -122,11 +122,21 @@ void GameplayUIManager::DisableSteerAnimation() {
 
 void GameplayUIManager::PauseGame() {
     SoundClickForward();
+    PauseRace();
+}
+
+void GameplayUIManager::PauseRace() {
     DisableSteerAnimation();
     ChangeGameState(GameState::PAUSED);
     SendEvent("PauseGame");
     ShowGameplayBanner(false);
     if (AdManager::Instance) AdManager::Instance->ShowMrecBanner();
+}
+
+void GameplayUIManager::PauseWhileAway() {
+    if (App::IsCovered() || GameStateController::Instance->GetGameState() != GameState::GAMEPLAY) return;
+    Log::Info("The app went away in the middle of the race");
+    PauseRace();
 }
 
 void GameplayUIManager::ResumeGame() {

@@ -105,6 +105,17 @@ private:
     void OnCreate() override { Instance = this; }
     void OnEnable() override;
     void OnStart() override { Run(StartRace()); }
+    void OnAppFocus(bool focused) override {
+        if (!focused) PauseWhileAway();
+    }
+    void OnAppPause(bool paused) override {
+        if (paused) PauseWhileAway();
+    }
+    /// A race that the player cannot see comes back paused. An ad of the game's own is no such loss: it stops the
+    /// clocks, and gives the race back as it was.
+    void PauseWhileAway();
+    /// The pause, without the click of a tap.
+    void PauseRace();
 
     Routine StartRace();
     void SetAnalyticsCup();

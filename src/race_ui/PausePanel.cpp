@@ -37,7 +37,8 @@ float& SavedSensitivity(ControlMode mode) {
 
 void PausePanel::OnStart() {
     UIBase::OnStart();
-    UpdateGraphicsToggles(DeviceTier(gameplayData.qualitySetting.CurrentQualityNumber));
+    // By the device and not by the preset in use, or a lower choice could never be taken back.
+    UpdateGraphicsToggles(gameplayData.CurrentDeviceTier);
 }
 
 void PausePanel::HandleGameStateChanged(GameState state) {
@@ -127,9 +128,11 @@ void PausePanel::UpdateGraphicsToggles(DeviceTier highest) {
 }
 
 void PausePanel::SetQualitySettings(DeviceTier tier) {
+    // A Low device keeps the preset it started with. Every pause asks again for the saved tier, so the notice is
+    // only for a tier that it cannot run.
     if (gameplayData.CurrentDeviceTier != DeviceTier::Low) {
         ApplyQualityPreset(tier);
-    } else if (!notice_.IsRunning()) {
+    } else if (tier != DeviceTier::Low && !notice_.IsRunning()) {
         notice_ = Run(ShowNotSupported());
     }
 }

@@ -151,10 +151,8 @@ void MediationAdController::InitializeRewardedAds() {
     Log::Error("initreward");
     if (!IsOnline()) return Log::Error("RewardedInternetissue");
     Log::Error("RewardedInit..........");
-    const auto videoEnded = [this](const auto&) {
-        pendingReward_ = nullptr;
-        LeaveFullScreen();
-    };
+    // The reward that is due stays due when the video closes, since a network may report it after that.
+    const auto videoEnded = [](const auto&) { LeaveFullScreen(); };
     AdNotices& notices = sdk_.Notices(AdFormat::Rewarded);
     notices.loadFailed.Subscribe(*this, [](const AdError&) { AdManager::Instance->isAdClosing = false; });
     notices.displayFailed.Subscribe(*this, videoEnded);
@@ -236,7 +234,11 @@ void MediationAdController::LoadRewardedAd() {
 void MediationAdController::ShowRewardedAdNoCallback() {
     if (!IsOnline()) return;
     const std::string unit = UnitOf(AdFormat::Rewarded);
-    if (sdk_.IsReady(unit)) return sdk_.Show(AdFormat::Rewarded, unit);
+    if (sdk_.IsReady(unit)) {
+        // A reward that an earlier video never earned is not this one's to pay.
+        pendingReward_ = nullptr;
+        return sdk_.Show(AdFormat::Rewarded, unit);
+    }
     LoadRewardedAd();
     Log::Warning("{}", NotReady);
 }
@@ -245,9 +247,9 @@ void MediationAdController::ShowRewarded(std::function<void(bool)> callback) {
     if (!IsOnline()) return;
     const std::string unit = UnitOf(AdFormat::Rewarded);
     if (sdk_.IsReady(unit)) {
+        pendingReward_ = std::move(callback);
         sdk_.Show(AdFormat::Rewarded, unit);
         AdManager::Instance->isShowingAd = true;
-        pendingReward_ = std::move(callback);
         return;
     }
     LoadRewardedAd();

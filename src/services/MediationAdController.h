@@ -36,7 +36,8 @@ public:
     void LoadRewardedAd();
     void ShowRewardedAdNoCallback();
     /// Calls back with true when this video earns its reward, and with false when none is ready.
-    /// It does not call back when offline, or when the video fails or is closed early.
+    /// It does not call back when offline, or when the video fails or is closed early. The reward is paid when the
+    /// network reports it, before or after the video's hidden notice; the next video's show forgets one never earned.
     void ShowRewarded(std::function<void(bool)> callback);
     void GiveReward();
 
@@ -70,6 +71,7 @@ private:
     AdMediation& sdk_ = *services_.mediation;
     bool isBannerShowing = false, isMRecShowing = false;
     int interstitialRetryAttempt = 0, rewardedRetryAttempt = 0, rewardedInterstitialRetryAttempt = 0;
+    /// The callback of the latest video, until it is paid.
     std::function<void(bool)> pendingReward_;
 };
 

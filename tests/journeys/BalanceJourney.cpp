@@ -33,7 +33,7 @@ TEST_F(BalanceJourney, ABikeWithoutUpgradesLosesTheFinalOfEachLaterCup) {
     for (const int level : {19, 29, 39, 49}) EXPECT_FALSE(Passes(level, "on")) << level;
 }
 
-// The worst case: the slowest rival, who waits, and a small device, on which grass does not slow a bike.
+// The worst case: the slowest rival, who waits, on a small device.
 TEST_F(BalanceJourney, ThrottleWithoutSteeringWinsOnNoCircuit) {
     Launch({"--memory", "2000"});
     for (const TrackNames track : ValuesOf<TrackNames>()) {

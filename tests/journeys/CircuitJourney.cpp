@@ -27,6 +27,8 @@ TEST_P(FullGridJourney, TwelveRidersFinishTwoLapsInsideTheFences) {
     for (int second = 0; !std::ranges::all_of(racers, &SeenRacer::finished); ++second) {
         ASSERT_LT(second, 420) << ToJson(racers);
         Do("run 1");
+        // The race stands still under the ad that follows the player's finish.
+        FinishAd();
         racers = Racers();
         for (const SeenRacer& racer : racers) {
             const circuits::RoadPlace place = circuit->line.Nearest(circuits::OnMap(racer.position));

@@ -221,7 +221,8 @@ TEST_F(MenuJourney, EverySettingIsKeptOverARestart) {
 
 TEST_F(MenuJourney, ALowDeviceRefusesWhatItCannotRun) {
     OpenMenu({"--memory", "2048"});
-    TapAll({"menu.settings", "settings.sound"});
+    TapAll({"menu.settings", "settings.sound", "sound.quality0"});
+    EXPECT_FALSE(Shows("low quality only")) << "it runs that one";
     EXPECT_FALSE(CanTap("sound.quality1"));
     TapAll({"sound.back", "settings.graphics"});
     for (const char* choice :
@@ -243,7 +244,7 @@ TEST_F(MenuJourney, TheProfileShowsTheRecordsAndKeepsAFoundCountry) {
     WriteSave("GameSaveData.json",
               R"({"persistentRegion":"new zealand","drivenDistance":12500,"playTime":90061,"xP":25000})");
     OpenMenu();
-    EXPECT_EQ(TextOf("topbar.xp"), "10K");
+    EXPECT_EQ(TextOf("topbar.xp"), "25K");
     TapAll({"menu.settings", "settings.profile", "profile.country", "profile.country.option1", "profile.name"});
     EXPECT_EQ(TextOf("profile.country"), "New Zealand");
     EXPECT_EQ(TextOf("profile.driven"), "12.500 Km/h");
@@ -261,15 +262,17 @@ TEST_F(MenuJourney, TheShopSellsFuelOnlyToThoseWhoNeedItAndCanPay) {
     SetCoins(1000);
     WriteSave("GameSaveData.json", R"({"Fuel":1,"previousFuelTime":"2030-05-10 12:00:00"})");
     OpenMenu();
-    const auto buy = [&](int fuel, int coins) {
+    // A purchase goes back to where the shop was opened from; a refusal stays beside its notice.
+    const auto buy = [&](int fuel, int coins, const char* screen) {
         TapAll({"topbar.shop", "shop.buy"});
-        EXPECT_EQ(Status().state, "MAIN_MENU");
+        EXPECT_EQ(Status().state, screen);
         EXPECT_EQ(TextOf("topbar.fuel"), fmt::format("{}/10", fuel));
         EXPECT_EQ(TextOf("topbar.coins"), std::to_string(coins));
     };
-    buy(6, 500);
-    buy(6, 500);
-    EXPECT_TRUE(Shows("enough fuel"));
+    buy(6, 500, "MAIN_MENU");
+    buy(6, 500, "SHOP");
+    EXPECT_TRUE(Shows("You have enough fuel"));
+    EXPECT_TRUE(CanTap("shop.video")) << "the other deal is still at hand";
 
     Tap("topbar.shop");
     WatchVideo("shop.video");
@@ -277,14 +280,16 @@ TEST_F(MenuJourney, TheShopSellsFuelOnlyToThoseWhoNeedItAndCanPay) {
     Tap("shop.video");
     EXPECT_FALSE(CanTap("ad.close"));
     EXPECT_EQ(TextOf("topbar.refill"), "FUEL FULL");
+    Tap("shop.buy");
+    EXPECT_EQ(Status().state, "SHOP") << "a full tank keeps the player in the shop";
     Kill();
     EXPECT_EQ(Saved<GameSaveData>().Fuel, 10);
     EXPECT_EQ(Saved<GameData>().TotalCoins, 500);
 
     WriteSave("GameSaveData.json", R"({"Fuel":0,"previousFuelTime":"2030-05-10 12:00:00"})");
     OpenMenu();
-    buy(5, 0);
-    buy(5, 0);
+    buy(5, 0, "MAIN_MENU");
+    buy(5, 0, "SHOP");
     EXPECT_TRUE(Shows("Not enough coins"));
 }
 
@@ -365,8 +370,10 @@ TEST_F(MenuJourney, DaysAreSkippedForGoodDoubledOrTakenEarly) {
     Tap("menu.daily");
     WatchVideo("daily.double");
     EXPECT_EQ(Status().coins, 1500);
+    EXPECT_EQ(TextOf("reward.text"), "You received 1,000 coins!");
     TapAll({"reward.close", "menu.daily"});
     WatchVideo("daily.next");
+    EXPECT_EQ(TextOf("reward.text"), "You received 2 fuel!");
     Tap("reward.close");
 
     Do(fmt::format("clock {}", Day));

@@ -27,6 +27,20 @@ protected:
         Do("autopilot off");
     }
 
+    /// A player past the tutorial, on the latest of these career levels.
+    void StartCareerFromTheMenu(int unlocked) {
+        auto save = Assets::Load<GameData>(GameData::AssetFile);
+        save.IsTutorial = false;
+        save.TutorialStepCount = 7;
+        save.NewModes[0]->TotalLevelUnlocked = unlocked;
+        WriteSave("GameData.json", ToJson(save));
+        Launch();
+        Do("until MAIN_MENU 15");
+        Do("run 0.5");
+        FinishAd();
+        for (const char* id : {"menu.play", "modes.career", "modes.play", "levels.play"}) Tap(id);
+    }
+
     void SkipToStart() {
         Tap("intro.skip");
         Do("until GAMEPLAY 10");
@@ -104,18 +118,30 @@ TEST_F(RaceResultsJourney, ARestartOnAnEmptyTankOffersFuelAndWaits) {
     EXPECT_EQ(Status().level, 1);
 }
 
-TEST_F(RaceResultsJourney, AKnockoutIsWonAfterAReviveByVideoAndLostWithoutOne) {
-    auto save = Assets::Load<GameData>(GameData::AssetFile);
-    save.IsTutorial = false;
-    save.TutorialStepCount = 7;
-    save.NewModes[0]->TotalLevelUnlocked = 6;
-    WriteSave("GameData.json", ToJson(save));
-    Launch();
-    Do("until MAIN_MENU 15");
-    Do("run 0.5");
-    FinishAd();
-    for (const char* id : {"menu.play", "modes.career", "modes.play", "levels.play"}) Tap(id);
+TEST_F(RaceResultsJourney, ARaceLeftInTheMiddleComesBackPausedBehindItsAd) {
+    StartCareerFromTheMenu(2);
+    SkipToStart();
+    Do("autopilot on");
+    Do("run 5");
+    const SeenRacer left = Racers().front();
+    Do("background");
+    Do("run 5");
+    Do("foreground");
+    Do("await ad.close 2");
+    Do("run 3");
+    Tap("ad.close");
+    EXPECT_EQ(Status().state, "PAUSED");
+    Do("run 3");
+    EXPECT_EQ(Racers().front().position, left.position);
 
+    Tap("pause.resume");
+    Do("run 1");
+    EXPECT_EQ(Status().state, "GAMEPLAY");
+    EXPECT_NE(Racers().front().position, left.position);
+}
+
+TEST_F(RaceResultsJourney, AKnockoutIsWonAfterAReviveByVideoAndLostWithoutOne) {
+    StartCareerFromTheMenu(6);
     SkipToStart();
     Do("await revive.close 20");
     Tap("revive.close");

@@ -49,5 +49,31 @@ TEST_F(SoundJourney, EveryPhaseOfARaceIsHeardButThePauseAndNoneClips) {
     EXPECT_GT(Hear(1, 0.5f), Loud) << "the menu's music";
 }
 
+TEST_F(SoundJourney, TheAdAfterAWonCareerRaceHoldsItStillAndSilentAndThePodiumFollowsIt) {
+    Launch();
+    Do("until GAMEPLAY 60");
+    Do("await race.throttle 5");
+    Do("hold race.throttle 0.5");
+    Do("autopilot on");
+    Do("until PRE_COMPLETE 300");
+    Do("await ad.close 5");
+    const auto where = [this] {
+        std::vector<Vec3> places;
+        for (const SeenRacer& racer : Racers()) places.push_back(racer.position);
+        return places;
+    };
+    const std::vector<Vec3> before = where();
+    EXPECT_LT(Hear(2), Silent);
+    Do("run 10");
+    EXPECT_EQ(where(), before);
+    EXPECT_EQ(Status().state, "PRE_COMPLETE") << "the results wait for the player";
+
+    Tap("ad.close");
+    EXPECT_GT(Hear(1), Loud);
+    Do("until LEVELCOMPLETE_PODIUM 10");
+    EXPECT_NE(where(), before);
+    EXPECT_EQ(Status().unlocked, 2);
+}
+
 }  // namespace
 }  // namespace kd

@@ -85,8 +85,10 @@ TEST_P(TutorialJourney, ANewPlayerIsLedFromTheGridToTheResultAndOnToTheMenu) {
     EXPECT_EQ(TextOf("tutorial.title"), "") << "the road is left clear";
     EXPECT_EQ(FromJson<int>(ReadSave("GameData.json")["TutorialStepCount"]), rider.mode == "tap" ? 4 : 2);
 
-    Do("until LEVELCOMPLETE,LEVELCOMPLETE_PODIUM 200");
+    Do("until PRE_COMPLETE 200");
+    Do("await ad.close 5");
     FinishAd();
+    Do("until LEVELCOMPLETE_PODIUM 10");
     Tap("complete.menu");
     Do("until MAIN_MENU,LEVEL_SELECTION,DAILY_REWARD 20");
     EXPECT_EQ(Status().unlocked, 2);

@@ -12,11 +12,14 @@ using CategoryClass::Amateur, CategoryClass::Rookie;
 using enum GameState;
 using CareerScreensTest = MenuTest;
 
+constexpr const char* KnockoutIsLocked = "Watch 3 videos, or reach day 3 of the daily rewards, to open Knockout";
+
 TEST_F(CareerScreensTest, ModesThatAreNotOpenSayWhyAndTakeNothing) {
     game.TournamentPasses = 2;
     OpenMenu();
     TapAll({"menu.play", "modes.knockout"});
     EXPECT_EQ(race.gameMode, GameModes::CAMPAIGN);
+    EXPECT_TRUE(Shows(KnockoutIsLocked));
     EXPECT_TRUE(CanTap("modes.video"));
     TapAll({"modes.practice"});
     EXPECT_TRUE(Shows("Coming soon"));
@@ -39,6 +42,37 @@ TEST_F(CareerScreensTest, ModesThatAreNotOpenSayWhyAndTakeNothing) {
     }
     EXPECT_EQ(State(), MODE_SELECTION);
     EXPECT_EQ(game.TournamentPasses, 2);
+}
+
+TEST_F(CareerScreensTest, ARefusedModeChangesNoRecordAndPlayStartsTheCardThatIsLit) {
+    // An edited save: both series are locked, and the elimination was the mode played last.
+    SetCareer(11, Rookie);
+    saved.isSeasonPassEvent = true;
+    game.TournamentPasses = 10;
+    game.FindMode(GameModes::ELIMINATION)->IsModeLocked = game.FindMode(GameModes::SEASONPASS)->IsModeLocked = true;
+    race.gameMode = GameModes::ELIMINATION;
+    OpenMenu();
+    TapAll({"menu.play"});
+    EXPECT_EQ(race.gameMode, GameModes::CAMPAIGN) << "the career is lit in the locked mode's place";
+    TapAll({"modes.play"});
+    EXPECT_EQ(State(), LEVEL_SELECTION);
+    TapAll({"levels.back", "modes.back", "menu.seasonpass"});
+    EXPECT_EQ(State(), MAIN_MENU);
+    EXPECT_EQ(game.TournamentPasses, 10);
+    EXPECT_EQ(game.NewModes[0]->TotalLevelUnlocked, 11);
+    EXPECT_EQ(game.CurrentGameModeStats->TotalLevelUnlocked, 11);
+
+    game.TotalCoins = 1000;
+    TapAll({"menu.play", "modes.quickrace", "modes.knockout"});
+    EXPECT_TRUE(Shows(KnockoutIsLocked)) << "the tap says that it did not choose the knockout";
+    const ModeSelectionScreen& modes = *MainMenuUIHandler::Instance->panelsType.modesScreen;
+    EXPECT_TRUE(modes.quickRaceBtn.selectedState->IsActiveSelf());
+    EXPECT_EQ(TextOf("modes.quickrace.chosen"), "QUICK RACE") << "beside PLAY";
+    EXPECT_EQ(TextOf("modes.knockout.chosen"), "");
+    TapAll({"modes.play"});
+    ASSERT_NO_FATAL_FAILURE(AwaitStart());
+    EXPECT_EQ(race.CurrentMode, Modes::QUICKRACE);
+    EXPECT_EQ(game.TotalCoins, 1000 - modes.QuickRaceFee());
 }
 
 TEST_F(CareerScreensTest, AnOldSaveGainsTheNewerModes) {
@@ -97,13 +131,18 @@ TEST_F(CareerScreensTest, ALevelNeedsABikeOfItsClassAndFuel) {
 
 TEST_F(CareerScreensTest, OnlyACupsFirstTrophyArmsTheSeasonPass) {
     const struct {
-        int levels, trophiesBefore, trophies;
+        int flags, levels, trophiesBefore, trophies;
         bool isArmed;
-    } cases[] = {{9, 0, 0, false}, {10, 1, 2, false}, {10, 0, 1, true}};
+    } cases[] = {// A record that an old save left empty has won nothing.
+                 {0, 0, 0, 0, false},
+                 {LevelsPerCup, 9, 0, 0, false},
+                 {LevelsPerCup, 10, 1, 2, false},
+                 {LevelsPerCup, 10, 0, 1, true}};
     SetCareer(20, Amateur);
     OpenMenu();
-    for (const auto& [levels, trophiesBefore, trophies, isArmed] : cases) {
-        game.AmateurTrophies = {std::vector<bool>(LevelsPerCup), trophiesBefore};
+    for (const auto& [flags, levels, trophiesBefore, trophies, isArmed] : cases) {
+        SCOPED_TRACE(levels);
+        game.AmateurTrophies = {std::vector<bool>(flags), trophiesBefore};
         std::fill_n(game.AmateurTrophies.level->begin(), levels, true);
         TapAll({"menu.licence"});
         RunFor(2.5f);
@@ -111,8 +150,11 @@ TEST_F(CareerScreensTest, OnlyACupsFirstTrophyArmsTheSeasonPass) {
         EXPECT_FLOAT_EQ(Scenes::FindFirst<LicenseUpgradationScreen>()->licenseFiller->fillAmount, levels / 10.0f);
         EXPECT_EQ(game.AmateurTrophies.Trophies, trophies);
         EXPECT_EQ(saved.isSeasonPassEvent, isArmed);
-        EXPECT_EQ(CanTap("licence.seasonpass"), levels == 10);
-        Tap("licence.close");
+        // A cup won a second time fills the bar, but there is no event to enter.
+        EXPECT_EQ(CanTap("licence.seasonpass"), isArmed);
+        MainMenuUIHandler::Instance->OpenseasonPassRace();
+        EXPECT_EQ(State(), isArmed ? SEASONPASS : LICENSE_UPGRADATION);
+        Tap(isArmed ? "seasonpass.back" : "licence.close");
     }
 
     saved.licenseCategory = GameSaveData::TopLicense;

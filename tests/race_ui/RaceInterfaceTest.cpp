@@ -2,6 +2,8 @@
 #include "bike/InputController.h"
 #include "content/Game.h"
 #include "foundation/data/PlayerNames.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/GraphicsQuality.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -13,6 +15,7 @@
 #include "race_ui/BikeStatsUI.h"
 #include "race_ui/GameplayUIDisplay.h"
 #include "race_ui/GameplayUIManager.h"
+#include "race_ui/PausePanel.h"
 #include "race_ui/RadarHUD.h"
 #include "race_ui/spare/RPM_Control.h"
 #include "services/WatchRewardedVideo.h"
@@ -264,19 +267,92 @@ TEST_F(RaceInterfaceTest, ThePausePanelStopsTimeAndStoresWhatIsChosen) {
     Press("pause.volume");
     EXPECT_EQ(TextOf("pause.volumevalue"), "50%");
     EXPECT_EQ(save.masterVolume, 0.5f);
+    EXPECT_EQ(Audio::GetBus("bus:/").Volume(), 0.5f);
     Press("pause.low");
     EXPECT_EQ(race.qualitySetting.CurrentQuality, Quality::Low);
-
-    race.CurrentDeviceTier = DeviceTier::Low;
-    Press("pause.low");
-    EXPECT_NE(TextOf("pause.notice"), "");
-    RunFor(2);
-    EXPECT_EQ(TextOf("pause.notice"), "") << "it goes although time stands still";
 
     Press("pause.resume");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Bike().controlMode, ControlMode::tilt);
     EXPECT_FLOAT_EQ(Bike().SteerSensitivityMultiplier, 4.5f * 0.75f);
+}
+
+TEST_F(RaceInterfaceTest, ThePauseOffersThePresetsOfTheDeviceWhateverWasChosenBefore) {
+    GameSaveData& save = Data::gameSaveData;
+    const GraphicsQuality& engine = Shared<GraphicsQuality>();
+    const auto restartOn = [&](DeviceTier device) {
+        // As the start-up of such a device leaves them.
+        race.CurrentDeviceTier = device;
+        save.currentDeviceTier = std::min(save.currentDeviceTier, device);
+        save.Fuel = 5;
+        Press("pause.restart");
+        ASSERT_TRUE(RunUntil([] { return State() == GameState::GAMEPLAY; }, 30));
+        Press("race.pause");
+    };
+    const auto offered = [] { return std::vector{CanTap("pause.low"), CanTap("pause.medium"), CanTap("pause.high")}; };
+
+    Press("race.pause");
+    Press("pause.low");
+    EXPECT_EQ(engine.level, 0);
+    restartOn(DeviceTier::High);
+    EXPECT_EQ(offered(), (std::vector{true, true, true})) << "a lower choice can be taken back";
+    EXPECT_EQ(engine.level, 0) << "the pause keeps the choice";
+    Press("pause.high");
+    EXPECT_EQ(engine.level, 2);
+    EXPECT_EQ(race.qualitySetting.CurrentQuality, Quality::Fantastic);
+
+    restartOn(DeviceTier::Mid);
+    EXPECT_EQ(offered(), (std::vector{true, true, false}));
+
+    restartOn(DeviceTier::Low);
+    EXPECT_EQ(offered(), (std::vector{true, false, false}));
+    EXPECT_EQ(TextOf("pause.notice"), "") << "a pause asks for nothing that the device cannot run";
+    Press("pause.low");
+    EXPECT_EQ(TextOf("pause.notice"), "");
+
+    // A finger cannot ask a Low device for more, but a call can.
+    const int level = engine.level;
+    Manager().PausedPanel->Object().Get<PausePanel>().GraphicsToggle(int(DeviceTier::High));
+    Frames();
+    EXPECT_EQ(TextOf("pause.notice"), "This device supports low graphics only");
+    EXPECT_EQ(engine.level, level);
+    RunFor(2);
+    EXPECT_EQ(TextOf("pause.notice"), "") << "it goes although time stands still";
+}
+
+TEST_F(RaceInterfaceTest, ARaceThatLosesTheScreenComesBackPausedButOneUnderTheGamesOwnAdAsItWas) {
+    const std::pair<const char*, std::function<void(bool)>> losses[] = {
+        {"focus", [this](bool away) { engine->SetFocused(!away); }},
+        {"background", [this](bool away) { engine->SetPaused(away); }},
+        {"both",
+         [this](bool away) {
+             away ? (engine->SetFocused(false), engine->SetPaused(true))
+                  : (engine->SetPaused(false), engine->SetFocused(true));
+         }},
+    };
+    for (const auto& [name, away] : losses) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(State(), GameState::GAMEPLAY);
+        away(true);
+        away(false);
+        RunFor(0.5f);
+        EXPECT_EQ(State(), GameState::PAUSED);
+        EXPECT_EQ(Time::Scale(), 0);
+        Press("pause.resume");
+    }
+
+    App::Cover(true);
+    RunFor(1);
+    App::Cover(false);
+    Frames();
+    EXPECT_EQ(State(), GameState::GAMEPLAY);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Manager().LevelComplete();
+    const GameState result = State();
+    engine->SetPaused(true);
+    engine->SetPaused(false);
+    EXPECT_EQ(State(), result) << "the race is over";
 }
 
 TEST_F(RaceInterfaceTest, TheReviveOfferCoversTheControlsUntilAVideoPaysOrThePlayerGivesUp) {

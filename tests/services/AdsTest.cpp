@@ -34,6 +34,8 @@ protected:
         });
     }
 
+    void WatchesOneByOne(bool rewardAfterClose);
+
     void Watch(WatchRewardedVideo& button, float seconds) {
         button.WatchVideo();
         RunFor(seconds);
@@ -81,7 +83,16 @@ TEST_F(AdsTest, FailedLoadsBackOffUpToAMinuteAndASuccessStartsOver) {
     EXPECT_NEAR(nextFailure(), 2 + Answer, 0.4);
 }
 
-TEST_F(AdsTest, AVideoPaysOnlyItsOwnRewardAndOnlyWhenWatchedToTheEnd) {
+TEST_F(AdsTest, AVideoPaysOnlyItsOwnRewardAndOnlyWhenWatchedToTheEndWhenTheNetworkReportsIt) {
+    for (const bool rewardAfterClose : {false, true}) {
+        SCOPED_TRACE(rewardAfterClose ? "reward after the close" : "reward before the close");
+        Restart();
+        WatchesOneByOne(rewardAfterClose);
+    }
+}
+
+void AdsTest::WatchesOneByOne(bool rewardAfterClose) {
+    Backend().rewardAfterClose = rewardAfterClose;
     StartServices();
     int missed = 0, earned = 0;
     WatchRewardedVideo& unlucky = VideoButton(missed);
@@ -108,7 +119,42 @@ TEST_F(AdsTest, AVideoPaysOnlyItsOwnRewardAndOnlyWhenWatchedToTheEnd) {
     lucky.Object().Destroy();
     RunFor(4);
     Tap("ad.close");
+    RunFor(0.5f);
     EXPECT_EQ(earned, 2);
+}
+
+TEST_F(AdsTest, EveryFullScreenAdPausesTheGameUntilItIsClosed) {
+    StartServices();
+    RunFor(1);
+    Shared<Preferences>().SetInt("PlayerSessionCount", 1);
+    int rewards = 0;
+    WatchRewardedVideo& button = VideoButton(rewards);
+    const std::pair<const char*, std::function<void()>> formats[] = {
+        {"interstitial", [] { Ads().ShowInterstitial(); }},
+        {"rewarded", [&button] { button.WatchVideo(); }},
+        {"app-open", [this] { SeesAdOnReturn(); }},
+    };
+    for (const auto& [name, show] : formats) {
+        SCOPED_TRACE(name);
+        RunFor(3);
+        show();
+        Frames();
+        ASSERT_TRUE(CanTap("ad.close"));
+        const double gameTime = Time::Now(), realTime = Time::RealNow();
+        int calls = 0;
+        CoroutineRunner::Instance->WaitForRealTimeDelayAndExecute([&calls] { ++calls; }, 1);
+        RunFor(3.5f);
+        EXPECT_TRUE(App::IsCovered());
+        EXPECT_EQ(std::pair(Time::Now(), Time::RealNow()), std::pair(gameTime, realTime));
+        Tap("ad.close");
+        EXPECT_FALSE(App::IsCovered());
+        RunFor(0.9f);
+        EXPECT_EQ(calls, 0);
+        RunFor(0.2f);
+        EXPECT_EQ(calls, 1);
+        EXPECT_NEAR(Time::Now() - gameTime, 1.1, 0.05);
+    }
+    EXPECT_EQ(rewards, 1);
 }
 
 TEST_F(AdsTest, ACashOfferCountsItsVideosInTheSaveAndIsClaimedOnce) {
@@ -142,10 +188,9 @@ TEST_F(AdsTest, TheAppOpenAdGreetsAReturnOnceTheMenuHasBeenReached) {
 
     Shared<Preferences>().SetInt("PlayerSessionCount", 1);
     EXPECT_TRUE(SeesAdOnReturn());
-    EXPECT_EQ(Time::Scale(), 0);
     Ads().LoadAppOpenAd();  // as a menu that loads behind it does
     Tap("ad.close");
-    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(App::IsCovered());
 
     RunFor(3);
     Ads().ShowInterstitial();

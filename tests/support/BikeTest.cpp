@@ -4,6 +4,7 @@
 #include "foundation/GameLayers.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "presentation/quality/QualityControl.h"
 #include "race/LapSystem.h"
 #include "race/ai/AIBikeTargetPoint.h"
 
@@ -83,8 +84,8 @@ SceneObject& BikeTest::AddFence(Vec3 place, float heading) {
 }
 
 BikeAtEachPresetTest::BikeAtEachPresetTest() {
-    QualitySetting presets = gameplay.qualitySetting;
-    Time::SetPhysicsStep(presets.GetDeviceTierSettingsData(GetParam()).TimeStep);
+    gameplay.CurrentDeviceTier = GetParam();
+    ApplyQualityPreset(GetParam());
 }
 
 }  // namespace kd

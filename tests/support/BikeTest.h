@@ -34,7 +34,8 @@ protected:
     GameplayData& gameplay = Shared<GameplayData>();
 };
 
-/// Runs each test at the physics step of one quality preset.
+/// Runs each test on a device of one tier, with its quality preset: the quality, which decides the effects, and the
+/// physics step.
 class BikeAtEachPresetTest : public BikeTest, public ::testing::WithParamInterface<DeviceTier> {
 protected:
     BikeAtEachPresetTest();

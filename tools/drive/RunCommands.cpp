@@ -38,7 +38,7 @@ void Status(Driver& driver, Arguments&, JsonWriter& answer) {
     answer.Field("cup", NameOf(game.currentCup));
     answer.Field("faults", driver.GameEngine().FaultCount());
     answer.Field("bike", Data::CurBikeIndex);
-    answer.Field("time", Time::RealNow());
+    answer.Field("time", Time::DeviceNow());
     answer.Field("now", Shared<Device>().Now().ToString());
 }
 

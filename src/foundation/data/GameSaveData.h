@@ -39,7 +39,7 @@ struct GameSaveData {
     int fpsSaved = 1;       // 0 for 30, 1 for 60
     int anistropicTexturesSaved = 1;
     int antiAliasSaved = 0;
-    int textureResolutionSaved = 2;
+    int textureResolutionSaved = 2;  // 0 low to 2 high, the other way round from Textures
     int shadowsSaved = 1;
     int savedSpeedUnits = 0;  // 0 km/h, 1 mph
     int crashImpact = 0;      // 0 off, 1 on

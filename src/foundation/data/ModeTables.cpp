@@ -8,6 +8,14 @@ namespace {
 
 constexpr int HighestBound = 4;
 
+/// The highest bound of a draw of E's numbers from 0 at which every number drawn is one that E declares.
+template <NamedEnum E>
+int DrawBound() {
+    int bound = 0;
+    while (IsDeclared(E(bound))) ++bound;
+    return std::min(bound, HighestBound);
+}
+
 void CheckCarrierLevel(const CarrierData& level, const JsonValue& place) {
     RequireRange(place, "LapStartPosition", 0, 0.5);
     RequireRange(place, "NumberOfOpponents", 0, MostOpponents);
@@ -30,8 +38,10 @@ Difficulty RandomLevelsData::difficulty() const {
 
 void RandomLevelsData::CheckBounds(const JsonValue& json) const {
     RequireRange(json, "RandomDirection", 0, 2);
-    for (const char* key : {"RandomWeather", "RandomLight", "RandomDifficulty"})
-        RequireRange(json, key, 0, HighestBound);
+    // Weather has no 3 and difficulty stops at 2, so a bound of 4 could draw a value that neither declares.
+    RequireRange(json, "RandomWeather", 0, DrawBound<Weather>());
+    RequireRange(json, "RandomLight", 0, DrawBound<LightType>());
+    RequireRange(json, "RandomDifficulty", 0, DrawBound<Difficulty>());
 }
 
 int KnockOutLevelData::trackNumber() const {

@@ -14,7 +14,8 @@ int TrophieCup::TrophieProgress() const {
 }
 
 bool TrophieCup::CheckLevelCompletion() const {
-    return TrophieProgress() >= int(level->size());
+    // A record that has no levels yet has won none of them.
+    return IsLevelLengthSet() && TrophieProgress() >= int(level->size());
 }
 
 void TrophieCup::UpdateTrophieCounter() {

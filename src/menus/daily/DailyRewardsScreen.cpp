@@ -1,11 +1,14 @@
 #include "menus/daily/DailyRewardsScreen.h"
 
+#include <cmath>
+
 #include "foundation/data/Data.h"
 #include "foundation/data/FuelSystemManager.h"
 #include "foundation/data/SaveManager.h"
 #include "menus/MainMenuScreen.h"
 #include "menus/MainMenuUIHandler.h"
 #include "menus/daily/DailyRewardDayContent.h"
+#include "platform/core/Format.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Canvas.h"
 
@@ -95,16 +98,13 @@ bool DailyRewardsScreen::SetRewardData(int spanDays) {
 
 void DailyRewardsScreen::DrawTiles(std::optional<int> today) {
     const DateTime now = Shared<Device>().Now();
-    const int second = int(now - now.Date());
-    const int hoursToNextDay = int((previousTime_.AddDays(today.value_or(0) + 1) - now) / 3600);
-
     for (int day = 0; day < CalendarDays; ++day) {
         const bool collected = IsClaimed(day);
         const bool current = !collected && day == today;
         const bool waiting = !collected && today && day > *today;
-        const std::string time =
-            waiting ? ConvertToTime(hoursToNextDay + 24 * (day - *today - 1), 59 - second / 60 % 60, 60 - second % 60)
-                    : "";
+        // Hours, minutes and seconds all count to the moment the day begins, whatever time of day that is.
+        const auto left = std::int64_t(std::ceil(previousTime_.AddDays(day) - now));
+        const std::string time = waiting ? ConvertToTime(int(left / 3600), int(left / 60 % 60), int(left % 60)) : "";
         weekDays[day]->UpdateDayContent(rewardValues.rewardOfTheDay[day].rewardDescription, current, collected, waiting,
                                         !collected && !current && !waiting, time);
     }
@@ -195,7 +195,7 @@ void DailyRewardsScreen::Claim(int day, int multiplier) {
     SaveManager::SaveData(gameData);
 
     ShowDots(false);
-    congratulationsPopup.rewardDescriptionText->text = reward.rewardGrantedDescription;
+    congratulationsPopup.rewardDescriptionText->text = GrantedDescription(reward, multiplier);
     ShowReward(*congratulationsPopup.rewardIcon, day);
     congratulationsPopup.congratzzPopup->SetActive(true);
 }
@@ -215,6 +215,25 @@ void DailyRewardsScreen::Grant(const DailyRewardsValues::Days& reward, int multi
         case DailyRewardTypes::ChampionshipMode:
         case DailyRewardTypes::None: break;
     }
+}
+
+std::string DailyRewardsScreen::GrantedDescription(const DailyRewardsValues::Days& reward, int multiplier) {
+    if (multiplier == 1) return reward.rewardGrantedDescription;
+    const int amount = reward.rewardValue * multiplier;
+    const std::string counted = FormatGrouped(amount);
+    switch (reward.rewardType) {
+        case DailyRewardTypes::Cash: return fmt::format("You received {} coins!", counted);
+        case DailyRewardTypes::RaceKeys: return fmt::format("You received {} fuel!", counted);
+        case DailyRewardTypes::TournamentPasses:
+            return fmt::format("You received {} tournament {}!", counted, amount == 1 ? "pass" : "passes");
+        // Only amounts are multiplied.
+        case DailyRewardTypes::KnockoutMode:
+        case DailyRewardTypes::Rider:
+        case DailyRewardTypes::Bike:
+        case DailyRewardTypes::ChampionshipMode:
+        case DailyRewardTypes::None: break;
+    }
+    return reward.rewardGrantedDescription;
 }
 
 void DailyRewardsScreen::CloseCongratulationsPopup() {

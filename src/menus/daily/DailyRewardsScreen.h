@@ -66,6 +66,9 @@ public:
     void CheckIsRewardAvailable();
     void ClickCounter();
     static std::string ConvertToTime(int hours, int mint, int sec);
+    /// The congratulations on what a claim paid: the table's own words for a plain claim, and the amount it came to
+    /// for one that was multiplied.
+    static std::string GrantedDescription(const DailyRewardsValues::Days& reward, int multiplier);
 
 private:
     void OnCreate() override { InitializeDailyReward(); }

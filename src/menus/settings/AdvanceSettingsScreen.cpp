@@ -83,10 +83,12 @@ void AdvanceSettingsScreen::TexturesMipMapping(int textureMips) {
     const AdvanceGraphicsSettings& page = advanceGraphicsContent;
     const int index =
         Choose(page.textures, textureMips, IsLowDevice() && textureMips > 0, page.fullTextureNotSupportive);
+    // The row and the save count up from the coarsest, so that the default is sharp and a refusal the cheapest;
+    // a resolution counts the halvings, as the engine does.
     Saved().textureResolutionSaved = index;
-    gameplayData.qualitySetting.advanceSettings.textures = Textures(index);
-    // Counted from the top, so that the default is sharp and a Low device gets the cheapest.
-    Shared<GraphicsQuality>().textureMipLimit = int(page.textures.size()) - 1 - index;
+    const auto textures = Textures(int(Textures::QuaterResolution) - index);
+    gameplayData.qualitySetting.advanceSettings.textures = textures;
+    Shared<GraphicsQuality>().textureMipLimit = int(textures);
 }
 
 void AdvanceSettingsScreen::SetResolution() {

@@ -23,7 +23,7 @@ public:
     void AnistropicTextures(int anistropicValue);
     void AntiAlias(int antiAlias);
     void ShadowsSettings(int shadowsSettings);
-    /// From 0, the coarsest, to 2, the sharpest.
+    /// From 0, the coarsest, to 2, the sharpest; kept as the Textures of that resolution.
     void TexturesMipMapping(int textureMips);
     void SetResolution();
     void InitializeResolution(float factor);

@@ -61,10 +61,11 @@ void SoundsDisplayScreen::GraphicsToggle(int tier) {
 }
 
 void SoundsDisplayScreen::SetQualitySettings(DeviceTier tier) {
-    if (gameplayData.CurrentDeviceTier == DeviceTier::Low) {
-        Refuse(graphicsDetailsContent.notSupportiveLevelText, 2);
-    } else {
+    // A Low device keeps the preset it started with, and says so only when asked for more.
+    if (gameplayData.CurrentDeviceTier != DeviceTier::Low) {
         ApplyQualityPreset(tier);
+    } else if (tier != DeviceTier::Low) {
+        Refuse(graphicsDetailsContent.notSupportiveLevelText, 2);
     }
 }
 

@@ -39,7 +39,7 @@ public:
     void SetMasterVolume(float volume);
 
     void GraphicsToggle(int tier);
-    /// A Low device only shows the notice.
+    /// A Low device keeps its own preset, and shows the notice for a higher one.
     void SetQualitySettings(DeviceTier tier);
     /// Greys out the presets above this one.
     void UpdateGraphicsToggles(DeviceTier deviceTier);

@@ -16,21 +16,26 @@ constexpr int VideoDealLimit = 10;
 }  // namespace
 
 void FuelOffers::PurchaseFuelViaCash(int price) {
-    BuyFuel(price);
-    MainMenuUIHandler::Instance->Back();
+    // A refused deal keeps the player beside its notice and the other deal.
+    if (BuyFuel(price)) MainMenuUIHandler::Instance->Back();
 }
 
-void FuelOffers::BuyFuel(int price) {
+bool FuelOffers::BuyFuel(int price) {
     if (gameData.TotalCoins < price) {
         Log::Info("Not Enough Cash. Open Cash Popup Here");
-        return Warn(notEnoughCoinsIndication);
+        Warn(notEnoughCoinsIndication);
+        return false;
     }
-    if (Data::gameSaveData.Fuel >= CoinDealLimit) return ShowEnoughFuelIndicator();
+    if (Data::gameSaveData.Fuel >= CoinDealLimit) {
+        ShowEnoughFuelIndicator();
+        return false;
+    }
 
     gameData.TotalCoins -= price;
     GrantFuel(FuelForCoins);
     OnCoinsUpdatedEvent.InvokeEvent();
     GameDataManager::instance->UpdateGameData();
+    return true;
 }
 
 void FuelOffers::FuelViaRewardedAd() {

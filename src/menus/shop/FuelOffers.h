@@ -14,13 +14,14 @@ public:
     Ref<WatchRewardedVideo> adBtn;
     Ref<SceneObject> enoughFuelIndication, notEnoughCoinsIndication;
 
-    /// Goes back afterwards, whether or not anything was bought.
+    /// Goes back once the fuel is bought; a refusal stays, with its notice.
     void PurchaseFuelViaCash(int price);
     void FuelViaRewardedAd();
     void ShowEnoughFuelIndicator() { Warn(enoughFuelIndication); }
 
 protected:
-    void BuyFuel(int price);
+    /// Whether the fuel was bought.
+    bool BuyFuel(int price);
     static void GrantFuel(int amount);
     void Hide(SceneObject& notice);
 

@@ -11,6 +11,12 @@ namespace {
 
 constexpr int LowFuel = 4;
 
+/// "9999", "55K", "10000000": five to seven digits are told in whole thousands.
+std::string XpText(int xps) {
+    const int digits = TopBarScreen::CountDigits(xps);
+    return digits >= 5 && digits <= 7 ? fmt::format("{}K", xps / 1000) : std::to_string(xps);
+}
+
 void OpenShop(ShopScreen::Tab tab) {
     MainMenuUIHandler& menu = *MainMenuUIHandler::Instance;
     menu.OpenShopPanel();
@@ -69,10 +75,7 @@ void TopBarScreen::UpdateFuelAmountText() {
 }
 
 void TopBarScreen::UpdateXps() {
-    const int xps = Data::gameSaveData.xP;
-    const int digits = CountDigits(xps);
-    const bool isAbridged = digits >= 5 && digits <= 7;
-    xpAmountText->text = isAbridged ? "1" + std::string(digits - 4, '0') + "K" : std::to_string(xps);
+    xpAmountText->text = XpText(Data::gameSaveData.xP);
 }
 
 void TopBarScreen::UpdatePasses() {

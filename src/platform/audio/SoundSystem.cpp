@@ -102,10 +102,11 @@ void SoundSystem::EndFrame() {
     for (const auto& playback : active_) {
         if (!IsHeld(*playback)) Sound(*playback, ears);
     }
-    mixer_->EndFrame(Time::UnscaledDelta());
+    // The mixer is the device's, and goes on in silence while the app is covered.
+    mixer_->EndFrame(Time::DeviceDelta());
 
     if (output_ != SoundOutput::Memory) return;
-    capturedSeconds_ += Time::UnscaledDelta();
+    capturedSeconds_ += Time::DeviceDelta();
     const auto due = std::lround(capturedSeconds_ * Mixer::SampleRate) - long(capture_.samples.size() / 2);
     mixer_->Render(int(due), capture_.samples);
 }
@@ -156,7 +157,7 @@ void SoundSystem::Sound(const Playback& playback, const Pose& ears) {
         if (layer.clip->Seconds() <= (event.loop ? 0 : playback.elapsed)) continue;
         voice.clip = layer.clip;
         voice.pitch = PitchOf(playback) * Product(layer.pitchBy, playback);
-        mixer_->Sound(key, voice, Time::UnscaledDelta());
+        mixer_->Sound(key, voice, Time::DeviceDelta());
     }
 }
 

@@ -27,7 +27,10 @@ struct AdInfo {
     int rewardAmount = 0;
 };
 
-/// What becomes of an ad, or of all the ads of one format.
+/// What becomes of an ad, or of all the ads of one format. A full-screen ad is displayed, then hidden when it closes;
+/// one that cannot be shown reports displayFailed instead. A rewarded ad watched to its end reports `rewarded` once,
+/// and networks differ as to when: before `hidden`, or after it, once the close has been handled. A listener must
+/// take either order.
 struct AdNotices {
     Event<const AdInfo&> loaded, displayed, clicked, hidden, rewarded, revenuePaid;
     Event<const AdError&> loadFailed, displayFailed;

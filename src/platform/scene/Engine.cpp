@@ -20,6 +20,14 @@ struct Engine::State {
         for (std::size_t i = 0; i < facilities.size(); ++i) Guarded([&] { std::invoke(call, *facilities[i]); });
     }
     void StepPhysics();
+    /// What the app is told of its place on the screen: the host's word, with the device's own screen on top.
+    struct AppView {
+        bool focused, paused;
+    };
+    AppView View() const { return {focused && !covered, paused || covered}; }
+    /// Tells the app what changed since `before`, in the order of a phone: focus goes before the pause, and comes
+    /// back after it.
+    void Tell(AppView before);
 
     World world;
     Random chance;
@@ -27,11 +35,11 @@ struct Engine::State {
     std::vector<std::pair<int, std::shared_ptr<void>>> sharedInOrder;
     std::vector<Facility*> facilities;
 
-    float scale = 1, delta = 0, unscaledDelta = 0, physicsStep = 0.02f, maxFrame = 0.1f;
-    double now = 0, realNow = 0, unsimulated = 0;
+    float scale = 1, delta = 0, unscaledDelta = 0, deviceDelta = 0, physicsStep = 0.02f, maxFrame = 0.1f;
+    double now = 0, realNow = 0, deviceNow = 0, unsimulated = 0;
     std::int64_t frameCount = 0;
     int faults = 0;
-    bool focused = true, paused = false, quitting = false;
+    bool focused = true, paused = false, covered = false, quitting = false;
 };
 
 namespace {
@@ -80,6 +88,19 @@ void Engine::State::StepPhysics() {
     EachFacility([fraction](Facility& facility) { facility.Interpolate(fraction); });
 }
 
+void Engine::State::Tell(AppView before) {
+    const AppView now = View();
+    if (before.focused && !now.focused) {
+        Shared<Input>().ReleaseAll();
+        world.NotifyAppFocus(false);
+    }
+    if (before.paused != now.paused) {
+        world.NotifyAppPause(now.paused);
+        EachFacility([&](Facility& facility) { facility.AppPaused(now.paused); });
+    }
+    if (!before.focused && now.focused) world.NotifyAppFocus(true);
+}
+
 Engine::Engine(EngineOptions options) : state_(std::make_unique<State>(options.seed)) {
 #ifdef __GLIBC__
     // A scene's pictures and meshes go together when it is unloaded. Blocks of their size are given back to the
@@ -104,9 +125,11 @@ Engine::~Engine() = default;
 void Engine::RunFrame(float realSeconds, bool draw) {
     State& run = *state_;
     ++run.frameCount;
-    run.unscaledDelta = realSeconds;
-    run.realNow += realSeconds;
-    run.delta = std::min(realSeconds, run.maxFrame) * run.scale;
+    run.deviceDelta = realSeconds;
+    run.deviceNow += realSeconds;
+    run.unscaledDelta = run.covered ? 0 : realSeconds;
+    run.realNow += run.unscaledDelta;
+    run.delta = std::min(run.unscaledDelta, run.maxFrame) * run.scale;
     run.now += run.delta;
 
     World& world = run.world;
@@ -131,15 +154,16 @@ void Engine::Draw() {
 }
 
 void Engine::SetFocused(bool focused) {
-    if (std::exchange(state_->focused, focused) == focused) return;
-    if (!focused) Shared<Input>().ReleaseAll();
-    state_->world.NotifyAppFocus(focused);
+    const auto before = state_->View();
+    state_->focused = focused;
+    state_->Tell(before);
 }
 
 void Engine::SetPaused(bool paused) {
-    if (std::exchange(state_->paused, paused) == paused) return;
-    state_->world.NotifyAppPause(paused);
-    state_->EachFacility([paused](Facility& facility) { facility.AppPaused(paused); });
+    if (state_->paused == paused) return;
+    const auto before = state_->View();
+    state_->paused = paused;
+    state_->Tell(before);
     Guarded([paused] { Shared<Device>().foregroundChanged.Raise(!paused); });
     // A phone may end an app that has left the screen without another word.
     if (paused) Shared<FileWriter>().Flush();
@@ -181,6 +205,12 @@ double Now() {
 double RealNow() {
     return Running().realNow;
 }
+double DeviceNow() {
+    return Running().deviceNow;
+}
+float DeviceDelta() {
+    return Running().deviceDelta;
+}
 std::int64_t FrameCount() {
     return Running().frameCount;
 }
@@ -204,6 +234,22 @@ void SetMaxFrame(float seconds) {
 }
 
 }  // namespace Time
+
+namespace App {
+
+void Cover(bool covered) {
+    Engine::State& run = Running();
+    if (run.covered == covered) return;
+    const auto before = run.View();
+    run.covered = covered;
+    run.Tell(before);
+}
+
+bool IsCovered() {
+    return Running().covered;
+}
+
+}  // namespace App
 
 Random& Chance() {
     return Running().chance;

@@ -12,13 +12,20 @@ namespace kd {
 
 namespace Time {
 
+// The game's clocks stand still while the app is covered (see App::Cover), as a phone's app does not run then.
+
 /// Scaled seconds since the last frame; inside a physics step, the step's length.
 float Delta();
 float UnscaledDelta();
 /// Scaled seconds since the start of the run.
 double Now();
-/// Real seconds since the start of the run, as of this frame.
+/// Real seconds that the app has run, as of this frame.
 double RealNow();
+/// Real seconds since the start of the run, covered or not: the clock of what lies outside the app, such as the
+/// services' answers and the device's own screens.
+double DeviceNow();
+/// Real seconds since the last frame, covered or not.
+float DeviceDelta();
 std::int64_t FrameCount();
 
 float Scale();
@@ -30,6 +37,16 @@ float MaxFrame();
 void SetMaxFrame(float seconds);
 
 }  // namespace Time
+
+namespace App {
+
+/// A screen of the device's own, such as a full-screen ad, takes the app's place, or gives it back. Meanwhile the app
+/// is told that it has lost focus and is paused, and its clocks stand still; the frames go on for the device's screen.
+/// Leaving the screen and coming back is the host's to tell (Engine::SetPaused).
+void Cover(bool covered);
+bool IsCovered();
+
+}  // namespace App
 
 /// The run's seeded random source.
 Random& Chance();
@@ -55,7 +72,7 @@ public:
     virtual void EndFrame() {}
     /// Only in frames that are drawn, with the GL context current. Must not change the game.
     virtual void Draw() {}
-    /// The app left or regained the screen.
+    /// The app is paused, or goes on: it left the screen or came back, or was covered or uncovered (App::Cover).
     virtual void AppPaused(bool /*paused*/) {}
     /// While true, a virtual clock holds its frames back, so that a replay does not depend on the outside's speed.
     virtual bool IsWaitingForOutside() { return false; }

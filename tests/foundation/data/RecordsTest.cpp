@@ -1,7 +1,9 @@
+#include <regex>
 #include <set>
 
 #include "foundation/data/FlagsCollection.h"
 #include "foundation/data/LevelTables.h"
+#include "foundation/data/ModeTables.h"
 #include "foundation/data/PlayerNames.h"
 #include "platform/render/Texture.h"
 #include "support/PlayerDataTest.h"
@@ -111,6 +113,36 @@ TEST_F(RecordsTest, BadDesignerDataIsRefusedWithItsPlace) {
     BikePersistentData catalogue;
     ReadJson(json, catalogue);
     EXPECT_THAT([&] { catalogue.Check(json); }, testing::ThrowsMessage<DataError>(testing::HasSubstr("topSpeed")));
+}
+
+TEST_F(RecordsTest, ADrawOfWeatherOrDifficultyCanOnlyGiveADeclaredValue) {
+    const struct {
+        const char* key;
+        int bound;
+        bool isRefused;
+    } bounds[] = {{"RandomWeather", 3, false},
+                  {"RandomWeather", 4, true},
+                  {"RandomLight", 4, false},
+                  {"RandomDifficulty", 3, false},
+                  {"RandomDifficulty", 4, true}};
+    const std::string asset = Assets::ReadBytes(KnockOutLevelData::AssetFile);
+    for (const auto& [key, bound, isRefused] : bounds) {
+        SCOPED_TRACE(fmt::format("{} {}", key, bound));
+        const std::regex setting(fmt::format(R"("{}": \d+)", key));
+        ASSERT_TRUE(std::regex_search(asset, setting));
+        const auto json = JsonValue::Parse(std::regex_replace(asset, setting, fmt::format(R"("{}": {})", key, bound)),
+                                           "knockout.json");
+        KnockOutLevelData table;
+        ReadJson(json, table);
+        if (isRefused) {
+            EXPECT_THAT([&] { table.Check(json); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(key)));
+            continue;
+        }
+        table.Check(json);
+        for (int draw = 0; draw < 200; ++draw) {
+            EXPECT_TRUE(IsDeclared(table.weather()) && IsDeclared(table.light()) && IsDeclared(table.difficulty()));
+        }
+    }
 }
 
 }  // namespace

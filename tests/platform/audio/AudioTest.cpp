@@ -108,6 +108,7 @@ TEST_F(AudioTest, EachControlGovernsOnlyItsOwnSounds) {
         {"pause", Audio::PauseAllEvents, {}},
         {"suspension", Audio::SuspendMixer, {}},
         {"background", [&](bool on) { engine->SetPaused(on); }, {}},
+        {"cover", App::Cover, {}},
     };
     for (const Case& control : cases) {
         control.set(true);

@@ -1,3 +1,4 @@
+#include "platform/device/Device.h"
 #include "platform/scene/Tween.h"
 #include "support/EngineTest.h"
 
@@ -6,6 +7,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 using Trace = std::vector<std::string>;
 
 /// Writes each of its callbacks into a trace.
@@ -58,6 +60,8 @@ private:
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
     void OnAppQuit() override { Note("quit"); }
+    void OnAppFocus(bool focused) override { Note(focused ? "focused" : "unfocused"); }
+    void OnAppPause(bool paused) override { Note(paused ? "paused" : "resumed"); }
 
     Trace& trace_;
     std::string name_;
@@ -187,6 +191,48 @@ TEST_F(SceneTest, WaitsFollowTheirOwnClocksAndDeactivationStopsRoutinesOnly) {
     RunFor(1);
     EXPECT_FALSE(routine.IsRunning());
     EXPECT_EQ(calls, 7);
+}
+
+TEST_F(SceneTest, ACoverPausesTheAppAndStandsItsClocksStillWhileTheDeviceGoesOn) {
+    Probe& probe = Add("a");
+    int returns = 0;
+    Shared<Device>().foregroundChanged.Subscribe(*this, [&](bool) { ++returns; });
+    Frames();
+    Take();
+    probe.Run(probe.Sleep(1, false));
+    probe.Run(probe.Sleep(1, true));
+    const double now = Time::Now(), real = Time::RealNow(), device = Time::DeviceNow();
+    App::Cover(true);
+    RunFor(5);
+    EXPECT_THAT(TakeEvents(), ElementsAre("a unfocused", "a paused"));
+    EXPECT_EQ(Time::Now(), now);
+    EXPECT_EQ(Time::RealNow(), real);
+    EXPECT_NEAR(Time::DeviceNow(), device + 5, 0.01);
+    EXPECT_EQ(Time::UnscaledDelta(), 0);
+
+    // What the host says under the cover counts once it is gone.
+    engine->SetFocused(false);
+    engine->SetPaused(true);
+    engine->SetPaused(false);
+    engine->SetFocused(true);
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+    App::Cover(false);
+    EXPECT_THAT(TakeEvents(), ElementsAre("a resumed", "a focused"));
+    RunFor(0.9f);
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+    RunFor(0.2f);
+    EXPECT_THAT(TakeEvents(), UnorderedElementsAre("a scaled", "a real"));
+
+    // A cover that the return from the background brings keeps the app away until it goes.
+    engine->SetFocused(false);
+    engine->SetPaused(true);
+    engine->SetPaused(false);
+    App::Cover(true);
+    engine->SetFocused(true);
+    EXPECT_THAT(TakeEvents(), ElementsAre("a unfocused", "a paused", "a resumed", "a paused"));
+    App::Cover(false);
+    EXPECT_THAT(TakeEvents(), ElementsAre("a resumed", "a focused"));
+    EXPECT_EQ(returns, 4) << "only leaving the screen and coming back are the device's news";
 }
 
 TEST_F(SceneTest, AFaultIsCountedAndTheFrameGoesOn) {

@@ -79,8 +79,14 @@ ModeButtons AddMode(SceneObject& parent, SceneObject& footer, const ModeLook& lo
     }
     mode.selectedState = Highlight(card).Hidden();
 
+    // It names the mode, so that the player reads what PLAY, beside it, will start.
     const auto details = Row(footer, 24).Padding(Edges::Sides(24)).Hidden();
-    Paragraph(details, look.rules).Flex().Align(anchor::Left)->fontSize = 20;
+    const auto about = Column(details, 2).Flex().Align(anchor::Left);
+    Label(about, look.name, Type::Tag)
+        .Align(anchor::Left)
+        .Tint(palette::Gold)
+        .Named(fmt::format("modes.{}.chosen", look.id));
+    Paragraph(about, look.rules).Align(anchor::Left)->fontSize = 20;
     mode.details = details;
     return mode;
 }
@@ -133,7 +139,9 @@ void AddModes(ModeSelectionScreen& screen, SceneObject& cards, SceneObject& foot
     AddTerm(screen.quickRaceBtn, "ENTRY", Currency::Coins, screen.QuickRaceFee());
     AddTerm(screen.quickRaceBtn, "PRIZE", Currency::Coins, screen.quickRaceLevelData.LevelCompleteReward);
 
-    const ModeButtons& knockout = add(upper, GameModes::KNOCKOUT, Knockout);
+    ModeButtons& knockout = add(upper, GameModes::KNOCKOUT, Knockout);
+    knockout.lockedText =
+        fmt::format("Watch {} videos, or reach day 3 of the daily rewards, to open Knockout", KnockoutVideos);
     AddTerm(knockout, "PRIZE", Currency::Coins, screen.knockOutLevelData.LevelCompleteReward);
     AddKnockoutOffer(screen, knockout.modeBtn->Object());
     AddTerm(add(upper, GameModes::ELIMINATION, Elimination), "ENTRY", Currency::Passes, passes);
@@ -166,6 +174,7 @@ void AddModeSelection(MainMenuUIHandler& menu) {
     screen.notEnoughPasses = Notice(canvas, "");
     screen.notEnoughCoinsText = Notice(canvas, "Not enough coins");
     screen.licenseRaceText = Notice(canvas, "Win all ten races of your cup to open the Season Pass");
+    screen.lockedModeText = Notice(canvas, "");
 }
 
 }  // namespace kd

@@ -58,7 +58,7 @@ void AddFuelOffers(SceneObject& row, const std::string& id, Screen& screen, Vec2
     screen.adBtn = video;
 }
 
-/// On a canvas of their own, since a refused purchase also leaves the screen.
+/// On a canvas of their own, since the race's pop-up closes on a refused purchase too.
 void AddFuelNotices(SceneObject& parent, FuelOffers& screen) {
     const auto canvas = kit::Canvas(parent, "FuelNotices", order::PopUp + 1);
     screen.enoughFuelIndication = Notice(canvas, "You have enough fuel");

@@ -67,12 +67,9 @@ void LocalAd::ShowFullScreen() {
     if (backend_.adDisplay == Condition::Stalled) return;
 
     Place() = this;
-    shownAt_ = Time::RealNow();
-    // The others are asked for at a break in the game, but this one may come in the middle of a race.
-    if (info_.format == AdFormat::AppOpen) {
-        interruptedTimeScale_ = Time::Scale();
-        Time::SetScale(0);
-    }
+    shownAt_ = Time::DeviceNow();
+    // As on a phone, the ad takes the screen from the app, which is paused until it closes.
+    App::Cover(true);
     ReportImpression();
 }
 
@@ -91,7 +88,7 @@ void LocalAd::Hide() {
 }
 
 float LocalAd::SecondsUntilReward() const {
-    return GivesReward() ? std::max(0.0f, RewardSeconds - float(Time::RealNow() - shownAt_)) : 0;
+    return GivesReward() ? std::max(0.0f, RewardSeconds - float(Time::DeviceNow() - shownAt_)) : 0;
 }
 
 void LocalAd::Close() {
@@ -100,14 +97,16 @@ void LocalAd::Close() {
     const AdInfo info = info_;
     const Ref<LocalAd> self = this;
     LeaveScreen();
-    if (earned) Guarded([&] { listeners_.rewarded.Raise(info); });
+    const auto reward = [this, info](bool) { listeners_.rewarded.Raise(info); };
+    if (earned && !backend_.rewardAfterClose) Guarded([&] { reward(true); });
     if (self) listeners_.hidden.Raise(info);
+    if (earned && self && backend_.rewardAfterClose) backend_.Answer(Life(), Condition::Working, reward);
 }
 
 void LocalAd::LeaveScreen() {
-    if (Place() == this) Place() = nullptr;
-    const auto scale = std::exchange(interruptedTimeScale_, std::nullopt);
-    if (scale && Time::Scale() == 0) Time::SetScale(*scale);
+    if (Place() != this) return;
+    Place() = nullptr;
+    if (!IsView()) App::Cover(false);
 }
 
 Ref<LocalAd>& LocalAd::Place() const {

@@ -45,7 +45,6 @@ private:
     AdPosition position_ = AdPosition::Centered;
     bool loading_ = false, loaded_ = false, hidden_ = false;
     double shownAt_ = 0;
-    std::optional<float> interruptedTimeScale_;
 };
 
 class LocalAdNetwork final : public DirectAdNetwork, public Tracked {

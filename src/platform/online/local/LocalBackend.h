@@ -29,10 +29,13 @@ public:
     Condition consent = Condition::Working;
     /// What an impression is said to earn, in US dollars. Test ads earn nothing.
     double adRevenue = 0;
+    /// Whether a rewarded video reports its reward a moment after it has closed, rather than as it closes.
+    bool rewardAfterClose = false;
 
     LocalBackend();
 
-    /// Calls back after `seconds` of real time with whether the request succeeded, unless `asker` has ended by then.
+    /// Calls back after `seconds` of the device's time with whether the request succeeded, unless `asker` has ended by
+    /// then.
     void Answer(Lifetime asker, Condition condition, std::function<void(bool)> callback, float seconds = Latency);
 
     void BeginFrame() override;
