@@ -34,17 +34,19 @@ const BikeInputVariables& PaceAt(int level) {
     return levels[Clamp(FieldLevel(level), 0, int(levels.size()) - 1)];
 }
 
-/// -0.5 for the slowest bike of its class in the catalogue, 0.5 for the fastest.
+/// -0.5 for the slowest bike of its class in the catalogue, 0.5 for the fastest, by the top speed that each can be
+/// upgraded to: the catalogue's own speeds take the player's upgrades once the saves are read.
 float PlaceInClass(int catalogueIndex) {
     const auto& catalogue = Shared<BikePersistentData>().data;
     const Bikes& bike = catalogue.at(catalogueIndex);
-    float slowest = bike.topSpeed, fastest = bike.topSpeed;
+    const auto speedOf = [](const Bikes& entry) { return entry.maxStats.topSpeedMax; };
+    float slowest = speedOf(bike), fastest = speedOf(bike);
     for (const Bikes& other : catalogue) {
         if (other.classCategory != bike.classCategory) continue;
-        slowest = std::min(slowest, other.topSpeed);
-        fastest = std::max(fastest, other.topSpeed);
+        slowest = std::min(slowest, speedOf(other));
+        fastest = std::max(fastest, speedOf(other));
     }
-    return fastest > slowest ? (bike.topSpeed - slowest) / (fastest - slowest) - 0.5f : 0;
+    return fastest > slowest ? (speedOf(bike) - slowest) / (fastest - slowest) - 0.5f : 0;
 }
 
 BikeInputVariables RiddenOn(BikeInputVariables stats, float share) {

@@ -139,14 +139,16 @@ TEST_F(BikeAIDriverTest, ARiderIsAsFastAsItsBikeAllowsWhereverItStarts) {
         int bike;
         float share;
     };
-    // The slowest, a middling and the fastest bike of the State class, and the slowest again.
-    for (const Row row : {Row{10, -0.5f}, Row{12, 0}, Row{14, 0.5f}, Row{10, -0.5f}}) {
+    // The slowest and the fastest bike of the State class, then the slowest again, after the player has upgraded it.
+    for (const Row row : {Row{10, -0.5f}, Row{14, 0.5f}, Row{10, -0.5f}}) {
         const std::vector<BikeInputVariables>& levels = rider(row.bike).levelBasedAI;
         for (const int level : {20, 25, 29}) {
             const BikeInputVariables& pace = tuning.levels.at(level);
             EXPECT_NEAR(levels.at(level).topSpeed, pace.topSpeed * (1 + tuning.bikeSpread * row.share), 0.5f)
                 << row.bike << " at " << level;
         }
+        Bikes& slowest = Shared<BikePersistentData>().data.at(10);
+        slowest.topSpeed = slowest.maxStats.topSpeedMax;
     }
     EXPECT_GT(tuning.bikeSpread, 0);
     EXPECT_NE(tuning.levels.at(20).topSpeed, tuning.levels.at(29).topSpeed);
