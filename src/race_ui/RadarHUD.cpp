@@ -88,14 +88,4 @@ void OpponentRadarHUD::UpdateRank() {
     Show(*rightNumberRenderer, digits.RightNumberSprite);
 }
 
-void PlayerRadar::OnEnable() {
-    RadarHUD::OnEnable();
-    Log::Info("::::::::MyCountryName Int:::::::{}", PlayerCountry());
-}
-
-void PlayerRadar::OnCameraReference(Ref<SceneObject> camera) {
-    Log::Info("MyCountryName Int:::::::{}", PlayerCountry());
-    ShowRider(flagsCollection.GetFlag(PlayerCountry()), camera);
-}
-
 }  // namespace kd

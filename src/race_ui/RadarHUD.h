@@ -56,13 +56,4 @@ private:
     void FaceCamera();
 };
 
-/// The same badge for the player's own bike.
-class PlayerRadar : public OpponentRadarHUD {
-public:
-    void OnCameraReference(Ref<SceneObject> camera) override;
-
-private:
-    void OnEnable() override;
-};
-
 }  // namespace kd
