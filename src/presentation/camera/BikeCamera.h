@@ -76,6 +76,7 @@ private:
     void Place();
     void Chase();
     void KeepInsideFences();
+    Vec3 ShortOfFences(Vec3 eye) const;
     void FollowCrash();
 
     /// While a fence turns the camera aside: the rotation that the chase goes on smoothing.

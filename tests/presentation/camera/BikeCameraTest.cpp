@@ -184,6 +184,21 @@ TEST_F(BikeCameraTest, AfterTheFinishItRidesOnTheBikeThenWaitsBesideTheTrack) {
     EXPECT_FLOAT_EQ(chase->_camera->fieldOfView, chase->baseFieldOfView);
 }
 
+TEST_F(BikeCameraTest, AnOnBikeViewStopsShortOfAFenceBesideTheBike) {
+    SceneObject& fence = Scenes::Active().AddObject("Fence", {100, 3, 46.5f});
+    fence.layer = layers::Fence;
+    Scenes::Build([&] { fence.Add<BoxCollider>().size = {100, 10, 2}; });
+    bike->isAIPlayer = true;
+    for (const int view : {3, 5}) {
+        chase->CurrentCameraViewIndex = view;
+        Frames();
+        const Vec3 spot = chase->cameraSwitchView[view - 1]->Position();
+        EXPECT_GT(Eye().z, 47.5f) << view;
+        EXPECT_LT(Angle(Eye() - body.Position(), spot - body.Position()), 0.1f) << view;
+        EXPECT_EQ(Eye() == spot, spot.z > 47.8f) << view;
+    }
+}
+
 TEST_F(BikeCameraTest, TheResetKeyStandsTheBikeUpAtMostOnceInTwoSeconds) {
     const auto standsUp = [&] {
         body.SetEulerAngles({0, 90, 70});

@@ -74,8 +74,9 @@ public:
     /// The pose of something that stands `setback` behind a fence, level with the road, with its front to it.
     Mat4 Trackside(float distance, float side, float setback) const;
 
-    /// Whether a round plot is on dry land, behind the fences and not yet claimed.
-    bool IsFree(Vec2 centre, float radius) const;
+    /// Whether a round plot is on dry land, behind the fences and not yet claimed. What stands on it may spread
+    /// `reach` from its centre above the ground, and that too must stay behind the fences.
+    bool IsFree(Vec2 centre, float radius, float reach = 0) const;
     void Claim(Vec2 centre, float radius) { claims_.push_back({centre, radius}); }
     void Claim(const Mat4& pose, Vec3 centre, float radius) { Claim(OnMap(pose * Vec4(centre, 1)), radius); }
 

@@ -13,6 +13,7 @@ constexpr Color LampLight = Color::Hex(0xfff3d6);
 constexpr float BoardSpacing = 50;
 constexpr float MastSpacing = 75;
 constexpr float MinBoardDegrees = 60;
+constexpr float BrakingBoardSize = 2.2f;
 
 /// A sign on two legs, with a plain back unless it is given a print.
 Model Board(const Theme& theme, Rect print, Vec2 size, float clearance, std::optional<Rect> back = {}) {
@@ -36,9 +37,11 @@ void AddBrakingBoards(Site& site, const CentreLine& course) {
         for (int i = 0; i < 3 && bend.Degrees() > MinBoardDegrees; ++i) {
             const float before = BoardSpacing * float(i + 1), distance = bend.start - before;
             if (before > bend.approach) break;
-            const Vec3 foot = course.Point(distance, -bend.Side() * (site.circuit.FenceOffset() + 0.4f));
-            site.Place(Board(site.theme, signs::BrakingBoard(i), Vec2(2.2f), 1.5f, signs::BoardBack(i)), seen::Near,
-                       PoseMatrix(foot, Euler(0, course.Heading(distance), 0)));
+            // Wholly behind the hoardings, where no camera that slides along the fence can pass through it.
+            const Vec3 foot =
+                course.Point(distance, -bend.Side() * (site.circuit.FenceOffset() + BrakingBoardSize / 2 + 0.3f));
+            site.Place(Board(site.theme, signs::BrakingBoard(i), Vec2(BrakingBoardSize), 1.5f, signs::BoardBack(i)),
+                       seen::Near, PoseMatrix(foot, Euler(0, course.Heading(distance), 0)));
         }
     }
 }
