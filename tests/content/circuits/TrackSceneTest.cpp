@@ -1,6 +1,7 @@
 #include <set>
 
 #include "content/circuits/TrackScene.h"
+#include "content/circuits/scenery/Signs.h"
 #include "content/circuits/scenery/Site.h"
 #include "foundation/GameLayers.h"
 #include "platform/device/Device.h"
@@ -330,6 +331,23 @@ TEST_F(FinishLineTest, TheRidersOnThePodiumStandClearOfTheResultPanelsOnEveryScr
                 }
             }
         }
+    }
+}
+
+TEST_F(FinishLineTest, AMarshalPostIsGlazedAndPrintedOnAPlinthOfBlocksInItsCircuitsColours) {
+    for (const TrackNames track : ValuesOf<TrackNames>()) {
+        const Theme& theme = Shared<CircuitCatalogue>()[track]->plan.theme;
+        Model post = MarshalPost(theme, signs::Poster(1));
+        int triangles = 0;
+        for (const auto& [surface, mesh] : post) triangles += mesh.TriangleCount();
+        for (const Surface surface : {Surface::Masonry, Surface::Glass, Surface::Signs})
+            EXPECT_FALSE(post[surface].IsEmpty()) << NameOf(track) << " " << int(surface);
+        const auto& vertices = post[Surface::Plain].Data().vertices;
+        EXPECT_TRUE(std::ranges::any_of(vertices, [&](const Vertex& vertex) {
+            return vertex.color == Color32(theme.palette.accent);
+        })) << NameOf(track);
+        // One stands at each bend, and every bend is in view somewhere.
+        EXPECT_LT(triangles, 300);
     }
 }
 

@@ -70,9 +70,13 @@ Mat4 Site::Trackside(float distance, float side, float setback) const {
 }
 
 bool Site::IsFree(Vec2 centre, float radius, float reach) const {
-    const auto overlaps = [&](const Plot& plot) { return glm::distance(plot.centre, centre) < plot.radius + radius; };
     return std::abs(line.Nearest(centre).offset) > circuit.FenceOffset() + FenceMargin + std::max(radius, reach) &&
-           terrain.Offshore(centre) < -ShoreMargin - radius && std::ranges::none_of(claims_, overlaps);
+           terrain.Offshore(centre) < -ShoreMargin - radius && !IsClaimed(centre, radius);
+}
+
+bool Site::IsClaimed(Vec2 centre, float radius) const {
+    const auto overlaps = [&](const Plot& plot) { return glm::distance(plot.centre, centre) < plot.radius + radius; };
+    return std::ranges::any_of(claims_, overlaps);
 }
 
 Site::Meshes BuildScenery(const Circuit& circuit) {
