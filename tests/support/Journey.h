@@ -41,6 +41,14 @@ struct SeenRacer {
     KD_FIELDS(name, player, finished, eliminated, crashed, rank, time, speed, position)
 };
 
+struct SeenCamera {
+    std::string name;
+    Vec3 position{0}, forward{0};
+    float fieldOfView = 0, nearClip = 0;
+
+    KD_FIELDS(name, position, forward, fieldOfView, nearClip)
+};
+
 /// Plays the real game, in a kneedown-drive process of its own. A command that fails ends the test, and so does
 /// any fault.
 class Journey : public ::testing::Test {
@@ -68,6 +76,8 @@ protected:
     std::vector<SeenWidget> Widgets();
     /// The player is the first.
     std::vector<SeenRacer> Racers();
+    /// The one that draws the world.
+    SeenCamera LiveCamera();
     /// Whether a finger could tap the widget now, where it stands.
     bool CanTap(const std::string& id);
     /// Empty when it is not visible.
