@@ -13,6 +13,9 @@ add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread 
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
 # That gives the vectors a copy constructor, though copying them costs no more than before.
 add_compile_options(-Wno-range-loop-construct -Wno-class-memaccess)
+# A multiply and an add stay two roundings on every processor. Fused, as g++ does by default wherever the processor
+# has the instruction, cross(v, v) is no longer 0 and a seeded race rides differently on a phone.
+add_compile_options(-ffp-contract=off)
 
 if(KNEEDOWN_SANITIZE)
     add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
