@@ -34,6 +34,12 @@ endif()
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
+    if(CMAKE_CROSSCOMPILING)
+        # A cross g++ looks for ld.mold only in its own folders, not on the path: -B adds one that holds it.
+        file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/linker)
+        file(CREATE_LINK ${MOLD} ${CMAKE_BINARY_DIR}/linker/ld.mold SYMBOLIC)
+        add_link_options(-B${CMAKE_BINARY_DIR}/linker)
+    endif()
 endif()
 
 if(KNEEDOWN_SANITIZE)
