@@ -14,5 +14,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(PKG_CONFIG_EXECUTABLE aarch64-linux-gnu-pkg-config CACHE FILEPATH "pkg-config for arm64")
 
+# By default qemu-user lays the program out in its own address space, where a mapping asked for beside one already taken
+# can land terabytes away. The shaders that Mesa compiles reach their data through ADRP, which spans 4 GiB either way,
+# so one of them then reads a page that is not there. Confined to 4 GiB, as close as a phone's kernel keeps them,
+# every mapping is in reach. The programs that a test starts inherit the setting.
 find_program(QEMU_AARCH64 qemu-aarch64-static REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${QEMU_AARCH64})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env QEMU_RESERVED_VA=4G ${QEMU_AARCH64})
