@@ -1,10 +1,21 @@
 # Shared by ./play, ./check and .ci/run, which source it from the project's root.
 
+# Whether PACKAGE is installed for this machine's processor, or for the one that a name such as gcc:arm64 gives. Once
+# a library is installed for two, dpkg-query answers for both.
+is_installed() {
+    local name=${1%%:*} wanted=${1#*:} architecture status
+    [[ $1 == *:* ]] || wanted=$(dpkg --print-architecture)
+    while read -r architecture status; do
+        [[ $status == installed && ($architecture == "$wanted" || $architecture == all) ]] && return 0
+    done < <(dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$name" 2>/dev/null)
+    return 1
+}
+
 # Installs those of the packages in packages.txt and in the arguments that are missing.
 install_packages() {
     local package missing=() sudo=()
     for package in $(<packages.txt) "$@"; do
-        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+        is_installed "$package" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 
@@ -28,8 +39,12 @@ install_arm64_packages() {
 register_arm64_emulator() {
     local sudo=() formats=/proc/sys/fs/binfmt_misc
     ((EUID == 0)) || sudo=(sudo)
-    [[ -e $formats/status ]] || "${sudo[@]}" mount -t binfmt_misc binfmt_misc "$formats"
-    [[ -e $formats/qemu-aarch64 ]] || "${sudo[@]}" update-binfmts --enable qemu-aarch64
+    [[ -e $formats/status ]] || "${sudo[@]}" mount -t binfmt_misc binfmt_misc "$formats" || true
+    [[ -e $formats/qemu-aarch64 ]] || "${sudo[@]}" update-binfmts --enable qemu-aarch64 || true
+    [[ -e $formats/qemu-aarch64 ]] && return
+    echo "The kernel cannot start arm64 programs: as root, mount binfmt_misc on $formats and" \
+        "run update-binfmts --enable qemu-aarch64" >&2
+    return 1
 }
 
 # build FOLDER TARGET [CMAKE OPTION...]; with --toolchain FILE among the options, for the processor that it names
