@@ -1,4 +1,4 @@
-# Shared by ./play, ./check and .ci/run, which source it from the project's root.
+# Shared by ./play, ./check, .ci/run and tools/arm64, which source it from the project's root.
 
 # Whether PACKAGE is installed for this machine's processor, or for the one that a name such as gcc:arm64 gives. Once
 # a library is installed for two, dpkg-query answers for both.
