@@ -13,6 +13,9 @@ add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread 
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
 # That gives the vectors a copy constructor, though copying them costs no more than before.
 add_compile_options(-Wno-range-loop-construct -Wno-class-memaccess)
+# A multiply and an add stay two roundings on every processor. Fused, as g++ does by default wherever the processor
+# has the instruction, cross(v, v) is no longer 0 and a seeded race rides differently on a phone.
+add_compile_options(-ffp-contract=off)
 
 if(KNEEDOWN_SANITIZE)
     add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -31,6 +34,12 @@ endif()
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
+    if(CMAKE_CROSSCOMPILING)
+        # A cross g++ looks for ld.mold only in its own folders, not on the path: -B adds one that holds it.
+        file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/linker)
+        file(CREATE_LINK ${MOLD} ${CMAKE_BINARY_DIR}/linker/ld.mold SYMBOLIC)
+        add_link_options(-B${CMAKE_BINARY_DIR}/linker)
+    endif()
 endif()
 
 if(KNEEDOWN_SANITIZE)

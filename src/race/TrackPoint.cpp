@@ -24,6 +24,10 @@ constexpr float AtSegmentStart = 0.1f;
 constexpr float WheelToWheel = 15;
 
 constexpr float WrongWaySpeed = 5;  // km/h
+/// The ground, in metres round the course, that a warned rider must lose before they are told of the wrong way.
+constexpr float WrongWayLoss = 2;
+/// Segments on either side of the tracker's, among which a bike is looked for.
+constexpr int NearbySegments = 3;
 /// The waypoint at which the start is out of the player's sight.
 constexpr int StartLeftBehind = 7;
 
@@ -140,16 +144,44 @@ void TrackPoint::StepBack() {
     }
 }
 
+// Stepping back tells the ranking where the bike is; the warning needs more. A rider who comes back off the grass at
+// a steep angle, or cuts across to a later waypoint, can step the tracker back and yet be on their way round.
 Routine TrackPoint::WarnOfWrongWay() {
     isWrongWayTriggered = true;
+    const float setOut = CourseDistance();
     co_await RealSeconds(2);
+    const bool isLosingGround = CourseDistance() < setOut - WrongWayLoss;
     const GameModes mode = gamePlayData.gameMode;
-    if (GameStateController::Instance->CurrentGameState == GameState::GAMEPLAY && mode != GameModes::KNOCKOUT &&
-        mode != GameModes::ELIMINATION) {
+    if (isLosingGround && GameStateController::Instance->CurrentGameState == GameState::GAMEPLAY &&
+        mode != GameModes::KNOCKOUT && mode != GameModes::ELIMINATION) {
         OnAcknowledgeChangedEvent.InvokeEvent({AcknowledgeType::WRONG_WAY, 0, "", false});
     }
     co_await RealSeconds(3);
     isWrongWayTriggered = false;
+}
+
+float TrackPoint::CourseDistance() const {
+    const auto& waypoints = WaypointsSystem::instance->LapTrackingPoints;
+    const int count = int(waypoints.size());
+    const auto wrap = [count](int index) { return (index % count + count) % count; };
+    const auto at = [&](int index) { return waypoints[wrap(index)]->Position(); };
+    std::vector<float> start{0};  // of each segment, from the first waypoint
+    for (int i = 0; i < count; ++i) start.push_back(start.back() + glm::distance(at(i), at(i + 1)));
+    const float lap = start.back();
+
+    const Vec3 position = Object().Position();
+    float nearest = INFINITY, distance = 0;
+    for (int i = activeWaypointIndex - NearbySegments; i <= activeWaypointIndex + NearbySegments; ++i) {
+        const Vec3 from = at(i), to = at(i + 1);
+        const float length = glm::distance(from, to);
+        const float along = length > 0 ? Clamp(glm::dot(position - from, to - from) / length, 0, length) : 0;
+        const float away = glm::distance(position, from + (to - from) * (length > 0 ? along / length : 0));
+        if (away >= nearest) continue;
+        nearest = away;
+        const int lapsOn = i < 0 ? -1 : i >= count ? 1 : 0;
+        distance = start[wrap(i)] + along + lap * float(lapsCompleted - 1 + lapsOn);
+    }
+    return distance;
 }
 
 void TrackPoint::CompleteLap() {

@@ -94,6 +94,9 @@ private:
     void Finish();
     void JudgeObjectives();
     Routine WarnOfWrongWay();
+    /// Metres round the course to the nearest point of the waypoints' line about the tracker, laps included. It falls
+    /// only while the bike goes the wrong way round: one that crosses the grass to a waypoint further on gains.
+    float CourseDistance() const;
     Player Record(bool raceStatus) const;
 
     Ref<LapSystem> _LapSystem;

@@ -8,6 +8,7 @@ namespace kd {
 class GameplayUIManager;
 class Image;
 class PlayersRankGameplay;
+class RectTransform;
 class Text;
 enum class IndicatorType;
 
@@ -46,6 +47,8 @@ public:
     Ref<Image> indicationImage;
     /// Optional.
     Ref<SceneObject> knockOutTimerBg;
+    /// The panels and buttons that the riders' badges pass beneath: a badge is not seen through them.
+    std::vector<Ref<RectTransform>> clearOfBadges;
 
     /// One for each of the steps 0 to 4, and a sixth that is hidden from step 3 on.
     std::vector<TutorialObjects> tutorialObjects;

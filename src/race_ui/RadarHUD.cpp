@@ -2,15 +2,23 @@
 
 #include "foundation/GameStateController.h"
 #include "foundation/data/NumberSprites.h"
+#include "platform/render/Camera.h"
 #include "platform/render/WorldText.h"
 #include "platform/text/Font.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Ui.h"
 #include "race/RankManager.h"
 #include "race/TrackPoint.h"
+#include "race_ui/GameplayUIDisplay.h"
 
 namespace kd {
 namespace {
 
 constexpr float RefreshSeconds = 0.5f;
+/// Of the fade beneath the interface, a second.
+constexpr float FadeRate = 6;
+/// The width of a badge, for the interface that it may pass beneath, as a multiple of its height.
+constexpr float BadgeAspect = 2.5f;
 
 /// Lettering as textures, which is what the scene can show.
 struct LetteringTextures {
@@ -54,9 +62,19 @@ void OpponentRadarHUD::ShowRider(const Flag& flag, Ref<SceneObject> camera) {
     cameraTransform = camera;
 }
 
+void OpponentRadarHUD::OnStart() {
+    naturalScale_ = Object().LocalScale();
+    alphas_ = {radarBg->color.a, leftNumberRenderer->color.a, rightNumberRenderer->color.a, flagRenderer->color.a,
+               playerNameText->color.a};
+    DisplayRadarUI(false);
+}
+
 void OpponentRadarHUD::OnFrame() {
     // It turns in every frame and in every state, or it shows its back as it passes a camera that stands still.
-    if (cameraTransform && lastStatus) FaceCamera();
+    if (cameraTransform && lastStatus) {
+        FaceCamera();
+        FitOnScreen();
+    }
     delayTime -= Time::Delta();
     if (delayTime > 0) return;
     delayTime = RefreshSeconds;
@@ -74,6 +92,36 @@ void OpponentRadarHUD::FaceCamera() {
     if (glm::length(fromCamera) > 0) Object().SetRotation(LookRotation(fromCamera));
 }
 
+// A badge in the world would grow without end as the camera nears it, and more so in a long lens.
+void OpponentRadarHUD::FitOnScreen() {
+    const Camera* camera = cameraTransform->Find<Camera>();
+    if (!camera) return;
+    const Vec3 onScreen = camera->WorldToScreen(Object().Position());
+    if (onScreen.z <= 0) return;
+    const float screenHeight = float(camera->PixelSize().y);
+    const float seen = 2 * onScreen.z * std::tan(camera->fieldOfView * DegToRad / 2);
+    const float share = height * naturalScale_.y / seen;
+    const float wanted = std::clamp(share, screenShare.x, screenShare.y);
+    Object().SetLocalScale(naturalScale_ * (wanted / share));
+
+    const float pixels = wanted * screenHeight;
+    const Rect badge{onScreen.x - pixels * BadgeAspect / 2, onScreen.y - pixels / 2, pixels * BadgeAspect, pixels};
+    bool beneath = false;
+    if (const GameplayUIDisplay* display = GameplayUIDisplay::instance.Get()) {
+        for (const Ref<RectTransform>& panel : display->clearOfBadges) {
+            beneath = beneath || (panel && Ui::IsShown(panel->Object()) && panel->ScreenRect().Overlaps(badge));
+        }
+    }
+    SetOpacity(MoveTowards(opacity_, beneath ? 0.0f : 1.0f, FadeRate * Time::UnscaledDelta()));
+}
+
+void OpponentRadarHUD::SetOpacity(float opacity) {
+    if (std::exchange(opacity_, opacity) == opacity) return;
+    const std::array<Color*, 5> colors{&radarBg->color, &leftNumberRenderer->color, &rightNumberRenderer->color,
+                                       &flagRenderer->color, &playerNameText->color};
+    for (std::size_t i = 0; i < colors.size(); ++i) colors[i]->a = alphas_[i] * opacity;
+}
+
 void OpponentRadarHUD::DisplayRadarUI(bool show) {
     if (std::exchange(lastStatus, show) == show) return;
     for (const auto& sprite : {radarBg, leftNumberRenderer, rightNumberRenderer, flagRenderer})
@@ -86,16 +134,6 @@ void OpponentRadarHUD::UpdateRank() {
     const CountingSprites& digits = Shared<NumberSprites>().DigitCounting(place);
     Show(*leftNumberRenderer, digits.leftNumberSprite);
     Show(*rightNumberRenderer, digits.RightNumberSprite);
-}
-
-void PlayerRadar::OnEnable() {
-    RadarHUD::OnEnable();
-    Log::Info("::::::::MyCountryName Int:::::::{}", PlayerCountry());
-}
-
-void PlayerRadar::OnCameraReference(Ref<SceneObject> camera) {
-    Log::Info("MyCountryName Int:::::::{}", PlayerCountry());
-    ShowRider(flagsCollection.GetFlag(PlayerCountry()), camera);
 }
 
 }  // namespace kd

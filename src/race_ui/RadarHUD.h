@@ -42,6 +42,10 @@ public:
     /// Seconds to the next refresh.
     float delayTime = 0.5f;
     bool lastStatus = true;
+    /// From the foot of the plate to the top of the name, in the badge's own units.
+    float height = 0.5f;
+    /// Whatever the distance and the lens, its height on the screen stays between these shares of the screen's.
+    Vec2 screenShare{0.045f, 0.075f};
 
     void OnCameraReference(Ref<SceneObject> camera) override { ShowRider(flagsCollection.GetFlag(), camera); }
     void DisplayRadarUI(bool show);
@@ -51,18 +55,17 @@ protected:
     void ShowRider(const Flag& flag, Ref<SceneObject> camera);
 
 private:
-    void OnStart() override { DisplayRadarUI(false); }
+    void OnStart() override;
     void OnFrame() override;
     void FaceCamera();
-};
+    /// Scales it to its size on the screen, and fades it beneath the interface.
+    void FitOnScreen();
+    void SetOpacity(float opacity);
 
-/// The same badge for the player's own bike.
-class PlayerRadar : public OpponentRadarHUD {
-public:
-    void OnCameraReference(Ref<SceneObject> camera) override;
-
-private:
-    void OnEnable() override;
+    Vec3 naturalScale_{1};
+    float opacity_ = 1;
+    /// Of the background, the digits, the flag and the name, as they were made.
+    std::array<float, 5> alphas_{};
 };
 
 }  // namespace kd

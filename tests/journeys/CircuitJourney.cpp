@@ -12,7 +12,8 @@ using FullGridRace = std::tuple<TrackNames, TrackDirection, int>;
 
 class FullGridJourney : public Journey, public ::testing::WithParamInterface<FullGridRace> {};
 
-// Every race has a seed of its own; --gtest_random_seed=N tries others.
+// Every race has a seed of its own; --gtest_random_seed=N tries others. The race camera stays between the fences and
+// low over the road, in the room that no scenery stands in (TrackSceneTest).
 TEST_P(FullGridJourney, TwelveRidersFinishTwoLapsInsideTheFences) {
     const auto [track, direction, level] = GetParam();
     const circuits::CircuitPtr circuit = circuits::CircuitCatalogue()[track];
@@ -38,6 +39,13 @@ TEST_P(FullGridJourney, TwelveRidersFinishTwoLapsInsideTheFences) {
             if (!racer.crashed) {
                 ASSERT_NEAR(height, BikeRideHeight, 0.5f) << ToJson(racer);
             }
+        }
+        const SeenCamera camera = LiveCamera();
+        if (camera.name == "BikeCamera" && !racers.front().crashed) {
+            const circuits::RoadPlace place = circuit->line.Nearest(circuits::OnMap(camera.position));
+            ASSERT_LT(std::abs(place.offset), circuit->FenceOffset() - 0.4f) << ToJson(camera);
+            const float height = camera.position.y - circuit->line.Height(place.distance);
+            ASSERT_THAT(height, testing::AllOf(testing::Gt(0.05f), testing::Lt(3.5f))) << ToJson(camera);
         }
     }
 

@@ -67,6 +67,26 @@ TEST_F(LapTrackingTest, WarnsOfTheWrongWayAtAnySpeedButNeverAtTheLine) {
     }
 }
 
+// A rider who has run wide comes back across the grass to the road beside them, slowly and square to it, and turns
+// there to ride on. The tracker may step back a waypoint as they drift, but they have not turned round.
+TEST_F(LapTrackingTest, ComingBackAcrossTheGrassIsNoWrongWay) {
+    StartLaps(2);
+    const auto& points = WaypointsSystem::instance->LapTrackingPoints;
+    std::vector<float> along{0};
+    for (std::size_t i = 1; i < points.size(); ++i)
+        along.push_back(along.back() + glm::distance(points[i - 1]->Position(), points[i]->Position()));
+    for (std::size_t waypoint = 4; waypoint + 8 < points.size(); waypoint += 4) {
+        const float beside = along[waypoint];
+        const float offset = waypoint % 8 == 0 ? 17 : -17;
+        Ride(0, beside - 30 - Travelled(0), 100);
+        const Vec3 across = Normalized(glm::cross(WorldUp, PlaceAt(beside + 1) - PlaceAt(beside)));
+        RideAcross(0, {PlaceAt(beside + 0.5f) + across * offset}, {}, 70);
+        RideAcross(0, {}, 28.5f, 20);
+        Ride(0, 30, 100);
+        ASSERT_THAT(announcements, IsEmpty()) << "beside waypoint " << waypoint << ", " << offset << " m out";
+    }
+}
+
 TEST_F(LapTrackingTest, RanksByPlaceOnTheRoadAndKeepsFinishersInTheirOrder) {
     StartLaps(1, 3);
     const auto ranks = [] { return std::array{RankOf(0), RankOf(1), RankOf(2), RankOf(3)}; };

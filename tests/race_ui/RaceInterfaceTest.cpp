@@ -3,6 +3,8 @@
 #include "content/Game.h"
 #include "foundation/data/PlayerNames.h"
 #include "platform/audio/Audio.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/GraphicsQuality.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Image.h"
@@ -234,6 +236,52 @@ TEST_F(RaceInterfaceTest, ABadgeShowsWithinTwentyMetresAndKeepsItsLookInAPause) 
     Manager().PauseGame();
     Time::SetScale(1);
     EXPECT_TRUE(isShownAt(50));
+}
+
+TEST_F(RaceInterfaceTest, ABadgeKeepsASensibleSizeOnTheScreenAndPassesBeneathTheInterface) {
+    auto& badge = *Scenes::FindFirst<OpponentRadarHUD>();
+    badge.Object().Parent()->Get<RigidBody>().SetKinematic(true);
+    auto& camera = Scenes::Active().AddObject("Camera").Add<Camera>();
+    badge.cameraTransform = camera.Object();
+    const Vec2 screen = Shared<Device>().screenSize;
+    // Puts the badge at this point of the screen, this far ahead.
+    const auto lookAt = [&](Vec2 pixel, float distance) {
+        const float reach = std::tan(camera.fieldOfView * DegToRad / 2);
+        const Vec3 way{(2 * pixel.x / screen.x - 1) * reach * screen.x / screen.y, (1 - 2 * pixel.y / screen.y) * reach,
+                       1};
+        for (int frame = 0; frame < 40; ++frame) {
+            camera.Object().SetPose(badge.Object().Position() - way * distance, NoRotation);
+            Frames();
+        }
+        EXPECT_TRUE(badge.playerNameText->IsEnabled());
+        const SceneObject& plate = badge.radarBg->Object();
+        const Vec3 top = camera.WorldToScreen(plate.TransformPoint(WorldUp * (badge.radarBg->size.y / 2)));
+        const Vec3 bottom = camera.WorldToScreen(plate.TransformPoint(-WorldUp * (badge.radarBg->size.y / 2)));
+        EXPECT_LT(glm::distance(Vec2(camera.WorldToScreen(badge.Object().Position())), pixel), 3);
+        return (bottom.y - top.y) / screen.y;
+    };
+
+    const Vec2 road{screen.x / 2, screen.y * 0.55f};
+    const float plateShare = badge.radarBg->size.y / badge.height;
+    for (const float lens : {55.0f, 70.0f, 8.0f}) {
+        camera.fieldOfView = lens;
+        for (const float distance : {3.0f, 4.5f, 8.0f, 19.0f}) {
+            const float share = lookAt(road, distance);
+            EXPECT_GE(share, badge.screenShare.x * plateShare * 0.99f) << lens << " at " << distance;
+            EXPECT_LE(share, badge.screenShare.y * plateShare * 1.01f) << lens << " at " << distance;
+            EXPECT_EQ(badge.playerNameText->color.a, 1) << "out on the road";
+        }
+    }
+
+    camera.fieldOfView = 55;
+    for (const std::string_view widget : {"race.position", "race.pause", "race.map", "race.objective"}) {
+        const Vec2 centre = CenterOf(widget);
+        lookAt(centre, 8);
+        EXPECT_EQ(badge.playerNameText->color.a, 0) << widget;
+        EXPECT_EQ(badge.radarBg->color.a, 0) << widget;
+    }
+    lookAt(road, 8);
+    EXPECT_EQ(badge.radarBg->color.a, 0.85f) << "back as it was made";
 }
 
 TEST_F(RaceInterfaceTest, AShownBadgeFacesTheCameraInEveryFrameAlsoAfterACrash) {

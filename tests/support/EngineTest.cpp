@@ -75,8 +75,14 @@ bool EngineTest::Shows(std::string_view text) {
 }
 
 void EngineTest::Tap(std::string_view id) {
-    ASSERT_TRUE(RunUntil([&] { return CanTap(id); }, 1)) << id << " cannot be tapped";
-    Shared<Ui>().FindWidget(id)->object->Get<Button>().Click();
+    const auto isWithinReach = [id] {
+        const auto widget = Shared<Ui>().FindWidget(id);
+        return widget && widget->IsWithinReach();
+    };
+    ASSERT_TRUE(RunUntil(isWithinReach, 1)) << id << " cannot be tapped";
+    const auto widget = Shared<Ui>().BringIntoView(id);
+    ASSERT_TRUE(widget && widget->tappable) << id << " cannot be tapped once scrolled into view";
+    widget->object->Get<Button>().Click();
     Frames();
 }
 

@@ -26,14 +26,14 @@ protected:
     /// How many log lines so far contain the text.
     int Logged(std::string_view text) const;
 
-    /// Whether a finger could tap the widget now.
+    /// Whether a finger could tap the widget now, where it stands.
     static bool CanTap(std::string_view id);
     /// Empty when it is not visible.
     static std::string TextOf(std::string_view id);
     /// Whether a visible widget has exactly this text.
     static bool Shows(std::string_view text);
-    /// Waits up to a second for a finger to be able to reach the button, presses it and runs a frame. The test fails
-    /// if it stays out of reach.
+    /// Waits up to a second for a finger to be able to reach the button, scrolls it into view if its list hides it,
+    /// presses it and runs a frame. The test fails if it stays out of reach.
     void Tap(std::string_view id);
     void ForgetLog() { std::vector<std::string>().swap(log_); }
 

@@ -115,6 +115,10 @@ std::vector<SeenRacer> Journey::Racers() {
     return FromJson<std::vector<SeenRacer>>(Do("racers")["racers"]);
 }
 
+SeenCamera Journey::LiveCamera() {
+    return FromJson<SeenCamera>(Do("camera"));
+}
+
 bool Journey::CanTap(const std::string& id) {
     return std::ranges::any_of(Widgets(), [&](const SeenWidget& widget) { return widget.id == id && widget.tappable; });
 }

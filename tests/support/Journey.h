@@ -23,10 +23,12 @@ struct SeenWidget {
     std::string id, kind, text;
     std::array<int, 4> rect{};
     bool tappable = false;
+    /// Out of its list's view, where a tap would scroll it into view first.
+    bool scrolledAway = false;
     /// For a text: the size in canvas units at which it is drawn, and that size's share of its own.
     float textSize = 0, textShare = 1;
 
-    KD_FIELDS(id, kind, text, rect, tappable, textSize, textShare)
+    KD_FIELDS(id, kind, text, rect, tappable, scrolledAway, textSize, textShare)
 };
 
 struct SeenRacer {
@@ -37,6 +39,14 @@ struct SeenRacer {
     Vec3 position{0};
 
     KD_FIELDS(name, player, finished, eliminated, crashed, rank, time, speed, position)
+};
+
+struct SeenCamera {
+    std::string name;
+    Vec3 position{0}, forward{0};
+    float fieldOfView = 0, nearClip = 0;
+
+    KD_FIELDS(name, position, forward, fieldOfView, nearClip)
 };
 
 /// Plays the real game, in a kneedown-drive process of its own. A command that fails ends the test, and so does
@@ -57,7 +67,7 @@ protected:
     JsonValue Do(const std::string& command);
     /// Gives the answer even when it is a failure.
     JsonValue Try(const std::string& command);
-    /// Waits for the widget to be tappable, taps it, and lets its animation play.
+    /// Waits for the widget to be within reach, taps it (scrolling it into view first), and lets its animation play.
     void Tap(const std::string& id);
     /// Closes the full-screen ad, if one is up; a rewarded one after it has paid.
     void FinishAd();
@@ -66,6 +76,9 @@ protected:
     std::vector<SeenWidget> Widgets();
     /// The player is the first.
     std::vector<SeenRacer> Racers();
+    /// The one that draws the world.
+    SeenCamera LiveCamera();
+    /// Whether a finger could tap the widget now, where it stands.
     bool CanTap(const std::string& id);
     /// Empty when it is not visible.
     std::string TextOf(const std::string& id);

@@ -87,16 +87,40 @@ float RaceTest::LapLength() const {
     return length;
 }
 
-void RaceTest::Place(int bike, float distance) {
-    travelled_[bike] = distance;
-    float left = Repeat(distance, LapLength());
-    for (int i = 0; i < WaypointsSystem::instance->totalWaypoints && left >= 0; ++i) {
+Vec3 RaceTest::PlaceAt(float metres) const {
+    float left = Repeat(metres, LapLength());
+    for (int i = 0; i < WaypointsSystem::instance->totalWaypoints; ++i) {
         const auto [from, to] = Segment(i);
         const float length = glm::distance(from, to);
-        if (left <= length)
-            RaceManager::instance->GetMotorBike(bike).SetPosition(Lerp(from, to, left / length) + WorldUp);
+        if (left <= length) return Lerp(from, to, left / length);
         left -= length;
     }
+    return Segment(0).first;
+}
+
+void RaceTest::Place(int bike, float distance) {
+    travelled_[bike] = distance;
+    astray_.erase(bike);
+    RaceManager::instance->GetMotorBike(bike).SetPosition(PlaceAt(distance) + WorldUp);
+}
+
+void RaceTest::RideAcross(int bike, std::initializer_list<Vec3> via, std::optional<float> metres, float kmh) {
+    SceneObject& object = RaceManager::instance->GetMotorBike(bike);
+    object.Get<BikeControl>().speed = kmh;
+    std::vector<Vec3> places(via);
+    if (metres) places.push_back(PlaceAt(travelled_[bike] += *metres));
+    // Kept here: between physics steps the bike's object shows where its body was.
+    Vec3 at = astray_.contains(bike) ? astray_[bike] : PlaceAt(travelled_[bike]);
+    for (const Vec3 place : places) {
+        while (at != place) {
+            at = MoveTowards(at, place, kmh / 3.6f * FrameTime);
+            object.SetPosition(at + WorldUp);
+            Frames();
+        }
+    }
+    astray_.erase(bike);
+    if (!metres) astray_[bike] = at;
+    Frames(2);
 }
 
 void RaceTest::Ride(int bike, float metres, float kmh) {

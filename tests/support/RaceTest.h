@@ -25,6 +25,13 @@ protected:
 
     /// Along the waypoints; negative for the wrong way.
     void Ride(int bike, float metres, float kmh = 1500);
+    /// In a straight line from where it is through each place in turn, and then to the place `metres` further along
+    /// the waypoints than where it was last on them; with no `metres`, it stays at the last place.
+    void RideAcross(int bike, std::initializer_list<Vec3> via, std::optional<float> metres, float kmh);
+    /// On the line between the waypoints, this far past the first.
+    Vec3 PlaceAt(float metres) const;
+    /// Metres past the first waypoint, where the bike was last on the line between them.
+    float Travelled(int bike) const { return travelled_.at(bike); }
     float LapLength() const;
     /// These bikes ride to the finish, one after the other.
     void Finish(std::initializer_list<int> bikes);
@@ -47,6 +54,8 @@ private:
 
     /// Metres past the first waypoint, by bike.
     std::vector<float> travelled_;
+    /// Where a bike is that has been ridden off the line between the waypoints.
+    std::map<int, Vec3> astray_;
 };
 
 }  // namespace kd

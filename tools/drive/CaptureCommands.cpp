@@ -5,6 +5,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Files.h"
 #include "platform/device/Display.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 
 namespace kd {
@@ -69,12 +70,26 @@ void Bench(Driver& driver, Arguments& arguments, JsonWriter& answer) {
     answer.Field("triangles", triangles / frames);
 }
 
+/// The camera that draws the world under everything that is laid over it.
+void LiveCamera(Driver&, Arguments&, JsonWriter& answer) {
+    const Camera* camera = Camera::Main();
+    if (!camera) throw std::runtime_error("no camera is drawing");
+    const SceneObject& object = camera->Object();
+    const Vec3 position = object.Position(), forward = object.Forward();
+    answer.Field("name", object.name);
+    answer.Field("position", std::array{position.x, position.y, position.z});
+    answer.Field("forward", std::array{forward.x, forward.y, forward.z});
+    answer.Field("fieldOfView", camera->fieldOfView);
+    answer.Field("nearClip", camera->nearClip);
+}
+
 }  // namespace
 
 void DefineCaptureCommands(Driver& driver) {
     driver.Define("shot", Shot);
     driver.Define("record", RecordSound);
     driver.Define("bench", Bench);
+    driver.Define("camera", LiveCamera);
 }
 
 }  // namespace kd

@@ -20,6 +20,7 @@ void Widgets(Driver&, Arguments&, JsonWriter& answer) {
         answer.Field("rect", std::array{RoundToInt(rect.x), RoundToInt(rect.y), RoundToInt(rect.width),
                                         RoundToInt(rect.height)});
         answer.Field("tappable", widget.tappable);
+        if (widget.scrolledAway) answer.Field("scrolledAway", true);
         if (widget.textSize > 0) {
             answer.Field("textSize", RoundToInt(widget.textSize * 10) / 10.0);
             answer.Field("textShare", RoundToInt(widget.textShare * 100) / 100.0);
@@ -29,18 +30,16 @@ void Widgets(Driver&, Arguments&, JsonWriter& answer) {
     answer.EndArray();
 }
 
-bool IsTappable(const std::string& id) {
+bool IsWithinReach(const std::string& id) {
     const auto widget = Shared<Ui>().FindWidget(id);
-    return widget && widget->tappable;
+    return widget && widget->IsWithinReach();
 }
 
 void Press(Driver& driver, const std::string& id, float seconds) {
-    Ui& ui = Shared<Ui>();
-    const auto widget = ui.FindWidget(id);
+    const auto widget = Shared<Ui>().BringIntoView(id);
     if (!widget) throw std::runtime_error(fmt::format("no widget \"{}\" is visible", id));
     if (!widget->tappable) throw std::runtime_error(fmt::format("\"{}\" is not tappable", id));
-    Ui::ScrollIntoView(*widget->object);
-    const Vec2 centre = ui.FindWidget(id).value().rect.Center();
+    const Vec2 centre = widget->rect.Center();
 
     Shared<Input>().FeedTouch(TappingFinger, TouchPhase::Began, centre);
     driver.Run(std::max(seconds, Driver::FrameTime));
@@ -59,10 +58,10 @@ void Await(Driver& driver, Arguments& arguments, JsonWriter& answer) {
     const std::vector<std::string> ids = SplitList(list);
     const float seconds = arguments.Seconds();
     for (int look = 0; float(look) * LookEvery <= seconds && !driver.HasQuit(); ++look) {
-        if (const auto id = std::ranges::find_if(ids, IsTappable); id != ids.end()) return answer.Field("id", *id);
+        if (const auto id = std::ranges::find_if(ids, IsWithinReach); id != ids.end()) return answer.Field("id", *id);
         driver.Run(LookEvery);
     }
-    throw std::runtime_error(fmt::format("\"{}\" is still not tappable after {} s", list, seconds));
+    throw std::runtime_error(fmt::format("\"{}\" is still not within reach after {} s", list, seconds));
 }
 
 void RawTouch(Driver&, Arguments& arguments, JsonWriter&) {

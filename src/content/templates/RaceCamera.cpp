@@ -55,6 +55,7 @@ void BuildRaceCamera(SceneObject& object) {
     chase.Angle = 7;
     chase.PositionOffset.y = 0.8f;
     chase.lineOfSightMask = {layers::Fence};
+    chase.onBikeMask = {layers::Fence, Layer::Default};
     chase._speedParticles = AddSpeedStreaks(object);
     chase._ui_camera = AddEffectsCamera(object);
     camera.fieldOfView = chase.baseFieldOfView;

@@ -2,7 +2,7 @@
 
 #include "foundation/data/GameDataManager.h"
 #include "menus/MainMenuUIHandler.h"
-#include "menus/widgets/Effects.h"
+#include "menus/widgets/ObjectHighlighter.h"
 #include "platform/animation/Animator.h"
 #include "platform/device/Device.h"
 #include "platform/ui/ScrollView.h"

@@ -17,9 +17,10 @@ void FadeHandler::FadeScreen(bool isFadeOut, bool isTurnOff) {
 
 Routine FadeHandler::Fade(float target, bool isTurnOff) {
     constexpr float Rate = 1.4f;  // a second
-    // From wherever the last fade left it: a cut in the middle of one must not flash the screen black.
+    // Each starts from its own beginning, whatever the last one reached: the intro cuts to its next view at the start
+    // of a reveal, which is so made behind a covered screen.
     float& alpha = Object().Get<Image>().color.a;
-    for (; alpha != target; alpha = MoveTowards(alpha, target, Rate * Time::Delta())) {
+    for (alpha = 1 - target; alpha != target; alpha = MoveTowards(alpha, target, Rate * Time::Delta())) {
         co_await NextFrame();
     }
     if (isTurnOff) Object().SetActive(false);

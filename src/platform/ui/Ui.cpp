@@ -111,16 +111,17 @@ std::vector<WidgetInfo> Ui::VisibleWidgets() {
         if (const auto kind = KindOf(widget)) {
             const auto [textSize, textShare] = DrawnTextSize(widget);
             found.push_back({widget.object, widget.object->name, *kind, TextOn(*widget.object), widget.ScreenRect(),
-                             IsTappable(widgets, widget), textSize, textShare});
+                             IsTappable(widgets, widget), IsScrolledAway(widgets, widget), textSize, textShare});
         }
     }
     return found;
 }
 
 std::optional<WidgetInfo> Ui::FindWidget(std::string_view id) {
+    const auto rank = [](const WidgetInfo& widget) { return int(widget.tappable) * 2 + int(widget.scrolledAway); };
     std::optional<WidgetInfo> best;
     for (WidgetInfo& widget : VisibleWidgets()) {
-        if (widget.id == id && (widget.tappable || !best || !best->tappable)) best = std::move(widget);
+        if (widget.id == id && (!best || rank(widget) >= rank(*best))) best = std::move(widget);
     }
     return best;
 }
@@ -129,6 +130,13 @@ void Ui::ScrollIntoView(const SceneObject& widget) {
     for (const SceneObject* object = widget.Parent(); object && !object->Find<Canvas>(); object = object->Parent()) {
         if (auto* list = object->Find<ScrollView>()) list->ScrollTo(widget);
     }
+}
+
+std::optional<WidgetInfo> Ui::BringIntoView(std::string_view id) {
+    auto widget = FindWidget(id);
+    if (!widget || !widget->scrolledAway) return widget;
+    ScrollIntoView(*widget->object);
+    return FindWidget(id);
 }
 
 bool Ui::IsOverWidget(Vec2 position) {

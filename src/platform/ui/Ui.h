@@ -24,12 +24,18 @@ struct WidgetInfo {
     std::string text;
     /// In pixels from the top left.
     Rect rect;
-    /// It is interactable, and a finger on its centre reaches it, or would once it is scrolled into view.
+    /// A finger on its centre reaches it where it stands: it is interactable, on the screen, inside the view of the
+    /// lists that hold it, and not covered by another.
     bool tappable = false;
+    /// It is interactable, out of the view of a list that a finger can reach, which a scroll would bring it into.
+    bool scrolledAway = false;
     /// For a text, the size in its canvas's units at which its letters are drawn, once it has shrunk to fit.
     float textSize = 0;
     /// What share of its own font size that is.
     float textShare = 1;
+
+    /// Whether a tap that first scrolls it into view reaches it.
+    bool IsWithinReach() const { return tappable || scrolledAway; }
 };
 
 /// Draws the canvases and hands them the touches. Reached as Shared<Ui>().
@@ -43,10 +49,14 @@ public:
 
     /// What is shown, from back to front, with what a list has scrolled out of sight.
     std::vector<WidgetInfo> VisibleWidgets();
-    /// The frontmost tappable one with this id, or else the frontmost visible one.
+    /// The frontmost tappable one with this id, or else the frontmost one within reach, or else the frontmost visible
+    /// one.
     std::optional<WidgetInfo> FindWidget(std::string_view id);
     /// Moves the scroll views round it, if any.
     static void ScrollIntoView(const SceneObject& widget);
+    /// As a finger would: finds the widget, scrolls it into view if it is out of its list's, and gives it as it then
+    /// stands.
+    std::optional<WidgetInfo> BringIntoView(std::string_view id);
     /// Whether a widget takes a touch at this pixel, so that it is not meant for the scene.
     bool IsOverWidget(Vec2 position);
     /// Active, on an enabled canvas.

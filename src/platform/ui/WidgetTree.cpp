@@ -149,6 +149,20 @@ Rect Overlap(Rect a, Rect b) {
     return {low.x, low.y, size.x, size.y};
 }
 
+bool IsUsable(const PlacedWidget& widget) {
+    return widget.control && widget.control->interactable && widget.interactable;
+}
+
+Rect ScreenArea() {
+    const Vec2 screen = Shared<Device>().screenSize;
+    return {0, 0, screen.x, screen.y};
+}
+
+/// Where a finger can touch it: the screen, and the view of the lists that hold it.
+Rect ViewOf(const PlacedWidget& widget) {
+    return widget.clip ? Overlap(*widget.clip, ScreenArea()) : ScreenArea();
+}
+
 PlacedWidget PlaceChild(const PlacedWidget& parent, const ChildFrames& frames, SceneObject& object) {
     PlacedWidget widget = parent;
     widget.object = &object;
@@ -319,16 +333,20 @@ const PlacedWidget* WidgetAt(std::span<const PlacedWidget> widgets, Vec2 pixel) 
 }
 
 bool IsTappable(std::span<const PlacedWidget> widgets, const PlacedWidget& widget) {
-    if (!widget.control || !widget.control->interactable || !widget.interactable) return false;
+    if (!IsUsable(widget)) return false;
     const Vec2 center = widget.ToScreen(widget.size / 2.0f);
-    const auto* list = widget.object->FindInParents<ScrollView>();
-    if (list && widget.clip && !widget.clip->Contains(center)) {
-        const PlacedWidget* hit = WidgetAt(widgets, widget.clip->Center());
-        return hit && hit->object->IsWithin(list->Object());
-    }
-    const Vec2 screen = Shared<Device>().screenSize;
-    const PlacedWidget* hit = Rect{0, 0, screen.x, screen.y}.Contains(center) ? WidgetAt(widgets, center) : nullptr;
+    const PlacedWidget* hit = ViewOf(widget).Contains(center) ? WidgetAt(widgets, center) : nullptr;
     return hit && hit->object->FindInParents<Control>() == widget.control;
+}
+
+bool IsScrolledAway(std::span<const PlacedWidget> widgets, const PlacedWidget& widget) {
+    const auto* list = widget.clip ? widget.object->FindInParents<ScrollView>() : nullptr;
+    if (!list || !IsUsable(widget)) return false;
+    const Rect view = ViewOf(widget);
+    if (view.Contains(widget.ToScreen(widget.size / 2.0f))) return false;
+    // A finger that drags the list has to reach it first.
+    const PlacedWidget* hit = view.width > 0 && view.height > 0 ? WidgetAt(widgets, view.Center()) : nullptr;
+    return hit && hit->object->IsWithin(list->Object());
 }
 
 }  // namespace kd

@@ -57,7 +57,11 @@ PlacedWidget PlaceWidget(SceneObject& object);
 
 /// The frontmost one that takes a touch at this pixel, or null.
 const PlacedWidget* WidgetAt(std::span<const PlacedWidget> widgets, Vec2 pixel);
-/// Whether it is a control that can be used, with nothing in the way of its centre.
+/// Whether it is a control that can be used, with its centre on the screen, inside the view of the lists that hold it,
+/// and with nothing in the way.
 bool IsTappable(std::span<const PlacedWidget> widgets, const PlacedWidget& widget);
+/// Whether it is a control that can be used, out of the view of a list that a finger can reach, so that a scroll of
+/// the list would bring it into view.
+bool IsScrolledAway(std::span<const PlacedWidget> widgets, const PlacedWidget& widget);
 
 }  // namespace kd

@@ -140,7 +140,7 @@ void BikeCamera::Place() {
         // A cut to a new spot, then eased, so that the bike's own shake does not reach the view.
         const SceneObject& spot = *cameraSwitchView.at(CurrentCameraViewIndex - 1);
         const bool cut = std::exchange(shownSpot_, CurrentCameraViewIndex) != CurrentCameraViewIndex;
-        self.SetPose(spot.Position(),
+        self.SetPose(OnTheBikesSide(spot.Position()),
                      cut ? spot.Rotation() : Lerp(self.Rotation(), spot.Rotation(), EaseRate * Time::Delta()));
     } else if (cameraTarget) {
         self.SetPosition(cameraTarget->Position());
@@ -188,6 +188,15 @@ void BikeCamera::KeepInsideFences() {
     freeRotation_ = self.Rotation();
     self.SetPosition(eye + WorldUp * (lost * FenceLift));
     self.LookAt(focus - direction * (lost * FenceLookAhead / ZDistance));
+}
+
+Vec3 BikeCamera::OnTheBikesSide(Vec3 eye) const {
+    const Vec3 bike = target->Position();
+    const float reach = glm::distance(bike, eye);
+    if (reach == 0) return eye;
+    const Vec3 way = (eye - bike) / reach;
+    const auto hit = Shared<Physics>().Raycast(bike, way, reach + FenceClearance, onBikeMask);
+    return hit ? hit->point + hit->normal * FenceClearance : eye;
 }
 
 // It follows the bike, which slides furthest, and keeps the rider in the frame too while the two are close. The rider

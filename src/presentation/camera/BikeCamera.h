@@ -52,6 +52,9 @@ public:
     Ref<Camera> _ui_camera;
     /// What the chase views stay in front of.
     LayerMask lineOfSightMask;
+    /// What the views from the bike's own spots stay on the bike's side of: a spot beside a bike that leans or rides
+    /// along a fence would be in the ground or the hoardings.
+    LayerMask onBikeMask;
     float rayDistance = 0;
     OnCutSceneEnded& OnCutSceneEndedEvent = Shared<OnCutSceneEnded>();
     GameplayData& gameplayData = Shared<GameplayData>();
@@ -76,6 +79,7 @@ private:
     void Place();
     void Chase();
     void KeepInsideFences();
+    Vec3 OnTheBikesSide(Vec3 eye) const;
     void FollowCrash();
 
     /// While a fence turns the camera aside: the rotation that the chase goes on smoothing.

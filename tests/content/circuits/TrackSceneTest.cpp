@@ -1,6 +1,7 @@
 #include <set>
 
 #include "content/circuits/TrackScene.h"
+#include "content/circuits/scenery/Signs.h"
 #include "content/circuits/scenery/Site.h"
 #include "foundation/GameLayers.h"
 #include "platform/device/Device.h"
@@ -153,6 +154,126 @@ TEST_P(TrackSceneTest, NoSceneryStandsInTheWayOfARiderOrACamera) {
     }
 }
 
+/// The nearest point of a triangle, by the regions of its corners and edges.
+Vec3 NearestOnTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a, ac = c - a;
+    const float d1 = glm::dot(ab, p - a), d2 = glm::dot(ac, p - a);
+    if (d1 <= 0 && d2 <= 0) return a;
+    const float d3 = glm::dot(ab, p - b), d4 = glm::dot(ac, p - b);
+    if (d3 >= 0 && d4 <= d3) return b;
+    const float d5 = glm::dot(ab, p - c), d6 = glm::dot(ac, p - c);
+    if (d6 >= 0 && d5 <= d6) return c;
+    const float vc = d1 * d4 - d3 * d2, vb = d5 * d2 - d1 * d6, va = d3 * d6 - d5 * d4;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+    if (va <= 0 && d4 >= d3 && d5 >= d6) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    return a + ab * (vb / (va + vb + vc)) + ac * (vc / (va + vb + vc));
+}
+
+/// Everything around the track that a camera can be inside: all but the ground, the water and the glow of lamps.
+class SolidScenery {
+public:
+    explicit SolidScenery(const Circuit& circuit) {
+        constexpr std::array Open{Surface::Asphalt, Surface::Grass, Surface::Gravel, Surface::Land,
+                                  Surface::Slopes,  Surface::Water, Surface::Rubber, Surface::Halo};
+        for (const auto& [key, builder] : BuildScenery(circuit)) {
+            if (std::ranges::find(Open, key.second) == Open.end()) Add(builder.Data(), Mat4(1));
+        }
+    }
+
+    void Add(const MeshData& mesh, const Mat4& pose) {
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            std::array<Vec3, 3> triangle;
+            for (int n = 0; n < 3; ++n) triangle[n] = Vec3(pose * Vec4(mesh.vertices[mesh.indices[i + n]].position, 1));
+            const Vec3 low = glm::min(triangle[0], glm::min(triangle[1], triangle[2]));
+            const Vec3 high = glm::max(triangle[0], glm::max(triangle[1], triangle[2]));
+            for (int x = CellOf(low.x - Reach); x <= CellOf(high.x + Reach); ++x) {
+                for (int z = CellOf(low.z - Reach); z <= CellOf(high.z + Reach); ++z)
+                    cells_[{x, z}].push_back(triangle);
+            }
+        }
+    }
+
+    /// To the nearest solid within `Reach` of the point, else `Reach`; and where that solid is.
+    std::pair<float, Vec3> Nearest(Vec3 point) const {
+        std::pair<float, Vec3> nearest{Reach, point};
+        const auto found = cells_.find({CellOf(point.x), CellOf(point.z)});
+        if (found == cells_.end()) return nearest;
+        for (const auto& [a, b, c] : found->second) {
+            const Vec3 on = NearestOnTriangle(point, a, b, c);
+            if (const float distance = glm::distance(point, on); distance < nearest.first) nearest = {distance, on};
+        }
+        return nearest;
+    }
+
+    static constexpr float Reach = 1.5f;
+
+private:
+    static constexpr float CellSize = 4;
+    static int CellOf(float coordinate) { return int(std::floor(coordinate / CellSize)); }
+
+    std::map<std::pair<int, int>, std::vector<std::array<Vec3, 3>>> cells_;
+};
+
+// The chase and the crash camera slide along the fences a little in front of them, and stay within about 3 m of the
+// road; the other cameras stand still or glide, and are looked at wherever they go.
+TEST_P(TrackSceneTest, NoCameraCanBeInsideTheScenery) {
+    constexpr float NearClip = 0.3f, FenceRoom = 0.5f, RoomHeight = 3.5f;
+    SolidScenery scenery(circuit);
+    const CentreLine& line = circuit.line;
+    const auto expectClear = [&](std::string_view camera, Vec3 eye, float clearance) {
+        const auto [distance, solid] = scenery.Nearest(eye);
+        const RoadPlace place = line.Nearest(OnMap(eye));
+        EXPECT_GE(distance, clearance) << camera << " at " << place.distance << " m, " << place.offset << " m aside, "
+                                       << eye.y - line.Height(place.distance) << " m up (" << eye.x << ", " << eye.y
+                                       << ", " << eye.z << "), the solid at " << solid.x << ", " << solid.y << ", "
+                                       << solid.z;
+        return distance >= clearance;
+    };
+
+    for (const TrackDirection direction : ValuesOf<TrackDirection>()) {
+        SCOPED_TRACE(NameOf(direction));
+        Load(direction);
+        // What belongs to this direction: the flags at the lines, the banners, the pads.
+        for (const MeshRenderer* prop : Scenes::FindAll<MeshRenderer>()) {
+            if (prop->Object().layer != layers::MiniMap) scenery.Add(prop->mesh->Data(), prop->Object().WorldMatrix());
+        }
+        for (const AIBikeTargetPoint* point : Scenes::FindAll<AIBikeTargetPoint>()) {
+            for (const SceneObject* eye : {point->leftPointCameraView.Get(), point->rightPointCameraView.Get()})
+                expectClear("a trackside camera", eye->Position(), 1);
+        }
+        std::vector<SceneObject*> intro;
+        for (Camera* camera : Scenes::FindAll<Camera>(true)) {
+            SceneObject& object = camera->Object();
+            if (object.name == "PodiumCamera") expectClear(object.name, object.Position(), 1);
+            if (object.name == "IntroCamera") intro.push_back(&object);
+        }
+        ASSERT_GE(intro.size(), 10u);
+        // Each shot glides for as long as it is shown, and a little more.
+        GameStateController::Instance->ChangeGameState(GameState::CUTSCENE);
+        for (SceneObject* shot : intro) shot->SetActive(true);
+        for (int frame = 0; frame < 4 * 60; frame += 10) {
+            for (const SceneObject* shot : intro) expectClear("an intro camera", shot->Position(), 1);
+            Frames(10);
+        }
+    }
+
+    // The room between the fences, a metre apart each way.
+    for (float distance = 0; distance < line.Length(); distance += 1) {
+        for (float offset = -fence + FenceRoom; offset <= fence - FenceRoom; offset += 1) {
+            for (const float height : {0.5f, 1.5f, 2.5f, RoomHeight}) {
+                if (!expectClear("the chase", line.Point(distance, offset, height), NearClip)) return;
+            }
+        }
+        for (const float side : BothSides) {
+            for (const float height : {0.5f, 2.5f, RoomHeight}) {
+                if (!expectClear("the chase", line.Point(distance, side * (fence - FenceRoom), height), NearClip))
+                    return;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, TrackSceneTest, ::testing::ValuesIn(ValuesOf<TrackNames>()),
                          [](const auto& info) { return NameOf(info.param); });
 
@@ -210,6 +331,23 @@ TEST_F(FinishLineTest, TheRidersOnThePodiumStandClearOfTheResultPanelsOnEveryScr
                 }
             }
         }
+    }
+}
+
+TEST_F(FinishLineTest, AMarshalPostIsGlazedAndPrintedOnAPlinthOfBlocksInItsCircuitsColours) {
+    for (const TrackNames track : ValuesOf<TrackNames>()) {
+        const Theme& theme = Shared<CircuitCatalogue>()[track]->plan.theme;
+        Model post = MarshalPost(theme, signs::Poster(1));
+        int triangles = 0;
+        for (const auto& [surface, mesh] : post) triangles += mesh.TriangleCount();
+        for (const Surface surface : {Surface::Masonry, Surface::Glass, Surface::Signs})
+            EXPECT_FALSE(post[surface].IsEmpty()) << NameOf(track) << " " << int(surface);
+        const auto& vertices = post[Surface::Plain].Data().vertices;
+        EXPECT_TRUE(std::ranges::any_of(vertices, [&](const Vertex& vertex) {
+            return vertex.color == Color32(theme.palette.accent);
+        })) << NameOf(track);
+        // One stands at each bend, and every bend is in view somewhere.
+        EXPECT_LT(triangles, 300);
     }
 }
 

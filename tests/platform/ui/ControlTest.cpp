@@ -162,10 +162,46 @@ TEST_F(ControlTest, AListScrollsWithoutClickingAndBringsItsRowsIntoView) {
     Frames();
     EXPECT_EQ(list.Progress(), 0);
 
-    EXPECT_TRUE(Shared<Ui>().FindWidget("list.far")->tappable);
-    Ui::ScrollIntoView(hidden.Object());
-    Tap(Shared<Ui>().FindWidget("list.far")->rect.Center());
+    // Out of the list's view a finger cannot reach it, but a scroll of the list brings it to one.
+    const auto away = Shared<Ui>().FindWidget("list.far");
+    EXPECT_FALSE(away->tappable);
+    EXPECT_TRUE(away->scrolledAway);
+    const auto brought = Shared<Ui>().BringIntoView("list.far");
+    EXPECT_TRUE(brought->tappable && !brought->scrolledAway);
+    Tap(brought->rect.Center());
     EXPECT_EQ(farClicks, 1);
+}
+
+TEST_F(ControlTest, AFingerReachesOnlyWhatIsOnTheScreenAndInTheViewOfItsList) {
+    // A strip of buttons that runs past the screen's right edge, and a button half over that edge.
+    auto& strip = Put<ScrollView>({0, 0, 1480, 100});
+    strip.vertical = false;
+    strip.content = Put<Image>(strip.Object(), {0, 0, 2480, 100}).Object().Get<RectTransform>();
+    for (const auto& [x, id] : {std::pair(100.0f, "strip.near"), {1330, "strip.beyond"}, {1880, "strip.far"}})
+        Put<Button>(strip.content->Object(), {x, 0, 100, 100}, id);
+    Put<Button>({1240, 300, 100, 100}, "edge");
+    Frames();
+
+    const struct {
+        const char* id;
+        bool tappable, scrolledAway;
+    } cases[] = {{"strip.near", true, false},
+                 {"strip.beyond", false, true},  // in the strip's view, but off the screen
+                 {"strip.far", false, true},
+                 {"edge", false, false}};
+    for (const auto& [id, tappable, scrolledAway] : cases) {
+        const auto widget = Shared<Ui>().FindWidget(id);
+        EXPECT_EQ(widget->tappable, tappable) << id;
+        EXPECT_EQ(widget->scrolledAway, scrolledAway) << id;
+    }
+    for (const char* id : {"strip.beyond", "strip.far"}) EXPECT_TRUE(Shared<Ui>().BringIntoView(id)->tappable) << id;
+    EXPECT_TRUE(Shared<Ui>().FindWidget("strip.near")->scrolledAway);
+
+    // Under a pop-up nothing of the strip is within reach, and nothing is scrolled to look for it.
+    Put<Image>(NewCanvas(1).Object(), {0, 0, 1280, 720}).SetBlocksTouch(true);
+    const float progress = strip.Progress();
+    EXPECT_FALSE(Shared<Ui>().BringIntoView("strip.near")->IsWithinReach());
+    EXPECT_EQ(strip.Progress(), progress);
 }
 
 TEST_F(ControlTest, PlacingOnlyWhatTakesATouchPlacesItAsTheWholeScreenWould) {

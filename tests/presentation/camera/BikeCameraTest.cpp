@@ -184,6 +184,27 @@ TEST_F(BikeCameraTest, AfterTheFinishItRidesOnTheBikeThenWaitsBesideTheTrack) {
     EXPECT_FLOAT_EQ(chase->_camera->fieldOfView, chase->baseFieldOfView);
 }
 
+TEST_F(BikeCameraTest, AnOnBikeViewStaysOutOfTheFenceBesideTheBikeAndTheGroundUnderIt) {
+    SceneObject& fence = Scenes::Active().AddObject("Fence", {100, 3, 46.5f});
+    fence.layer = layers::Fence;
+    SceneObject& ground = Scenes::Active().AddObject("Ground", {100, -0.5f, 50});
+    Scenes::Build([&] {
+        fence.Add<BoxCollider>().size = {100, 10, 2};
+        ground.Add<BoxCollider>().size = {100, 1, 100};
+    });
+    // A spot low on the far side of a bike that leans right over.
+    chase->cameraSwitchView[1]->SetLocalPosition({-2.3f, -1.5f, 0});
+    bike->isAIPlayer = true;
+    for (const int view : {2, 3, 5}) {
+        chase->CurrentCameraViewIndex = view;
+        Frames();
+        const Vec3 spot = chase->cameraSwitchView[view - 1]->Position();
+        EXPECT_GT(Eye().z, 47.75f) << view;
+        EXPECT_GT(Eye().y, 0.25f) << view;
+        EXPECT_EQ(Eye() == spot, spot.z > 47.8f && spot.y > 0.3f) << view;
+    }
+}
+
 TEST_F(BikeCameraTest, TheResetKeyStandsTheBikeUpAtMostOnceInTwoSeconds) {
     const auto standsUp = [&] {
         body.SetEulerAngles({0, 90, 70});

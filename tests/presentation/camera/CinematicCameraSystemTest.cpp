@@ -1,12 +1,14 @@
 #include <set>
 
+#include "menus/widgets/FadeHandler.h"
 #include "platform/audio/EventEmitter.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
 #include "presentation/audio/Sound_Events.h"
 #include "presentation/camera/CinematicCameraSystem.h"
 #include "race/GameObjectives.h"
 #include "race/SpawnPositionReference.h"
-#include "support/EngineTest.h"
+#include "support/WidgetTest.h"
 
 namespace kd {
 namespace {
@@ -14,7 +16,7 @@ namespace {
 using ::testing::ElementsAre;
 
 /// A rig and groups of two cameras, named by group and take: "A0", "A1", "B0" and so on.
-class CinematicCameraSystemTest : public EngineTest {
+class CinematicCameraSystemTest : public WidgetTest<> {
 protected:
     CinematicCameraSystemTest() {
         Shared<OnCutSceneEnded>().GameEvent.Subscribe(*this, [this] { ++endings; });
@@ -48,8 +50,10 @@ protected:
         const auto note = [&] {
             const Camera* camera = Camera::Main();
             if (!camera && endings == 0) ++blank;
-            if (camera && (shown.empty() || shown.back() != camera->Object().name))
+            if (camera && (shown.empty() || shown.back() != camera->Object().name)) {
                 shown.push_back(camera->Object().name);
+                if (shown.size() > 1) cutsSeenThrough.push_back(1 - fade.color.a);
+            }
             return endings > 0;
         };
         EXPECT_TRUE(RunUntil(note, 20));
@@ -58,6 +62,13 @@ protected:
     }
 
     GameplayData& gameplay = Shared<GameplayData>();
+    Image& fade = [this]() -> Image& {
+        auto& image = Put<Image>({0, 0, 1280, 720});
+        image.Object().Add<FadeHandler>();
+        return image;
+    }();
+    /// How clear the screen was at each cut from one camera to the next.
+    std::vector<float> cutsSeenThrough;
     Ref<CinematicCameraSystem> intro;
     int endings = 0;
     std::string fades;  // + covers, - reveals, ! is the last
@@ -72,6 +83,12 @@ TEST_F(CinematicCameraSystemTest, ThreeShotsBetweenFadesTakeUnderNineRealSeconds
     EXPECT_EQ(fades, "+-+-+-!");
     EXPECT_EQ(Camera::Main(), nullptr);
     EXPECT_EQ(intro->Cameras.front()->Get<Camera>().farClip, 500);
+}
+
+TEST_F(CinematicCameraSystemTest, EachCutIsMadeBehindACoveredScreenThatThenClears) {
+    Begin(5);
+    EXPECT_EQ(Watch().size(), 4u);
+    EXPECT_THAT(cutsSeenThrough, testing::Each(testing::Le(0.03f)));
 }
 
 TEST_F(CinematicCameraSystemTest, ALoneRiderSeesTheFirstGroupInOrder) {

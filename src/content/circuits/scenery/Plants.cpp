@@ -13,6 +13,7 @@ constexpr float GroveSpan = 110;
 /// No grove stands this near the shore.
 constexpr float SeaView = 110;
 constexpr int TriesPerPlant = 8;
+constexpr float MostGrowth = 1.2f;
 
 constexpr float RowSpacing = 4;
 constexpr float RowPieceLength = 14;
@@ -20,7 +21,7 @@ constexpr float RowPieceLength = 14;
 /// Two crossed pictures of the plant.
 void AddPlant(Site& site, int planting, Vec2 place, Visibility visibility) {
     Random& random = site.random;
-    const Vec2 size = PlantSize(site.theme.plants[planting].kind) * random.Range(0.75f, 1.2f);
+    const Vec2 size = PlantSize(site.theme.plants[planting].kind) * random.Range(0.75f, MostGrowth);
     const Vec2 cell{1 / float(site.theme.plants.size()), 1.0f / PlantVariants};
     Model plant;
     MeshBuilder& mesh = plant[Surface::Foliage];
@@ -40,11 +41,16 @@ float PlotRadius(const Planting& planting) {
     return PlantSize(planting.kind).x * 0.4f;
 }
 
+/// How far the largest of its crowns spreads, which may be over the fence of a bend that it stands inside.
+float CrownReach(const Planting& planting) {
+    return PlantSize(planting.kind).x * MostGrowth / 2;
+}
+
 void PlantAvenue(Site& site, int index, float from, float side) {
     const float radius = PlotRadius(site.theme.plants[index]);
     for (const Stretch gap : Stretch{from, from + AvenueLength}.Split(5 + 2 * radius)) {
         const Vec2 place = OnMap(site.line.Point(gap.from, side * (site.circuit.FenceOffset() + AvenueSetback)));
-        if (site.IsFree(place, radius)) AddPlant(site, index, place, seen::Far);
+        if (site.IsFree(place, radius, CrownReach(site.theme.plants[index]))) AddPlant(site, index, place, seen::Far);
     }
 }
 
@@ -56,7 +62,9 @@ void Scatter(Site& site, int index) {
         const float distance = random.Range(0.0f, site.line.Length());
         const Vec2 place = OnMap(site.line.Point(distance, random.Pick(BothSides) * away));
         const bool inGrove = noise::Smooth(place / GroveSpan, index) > random.Range(0.35f, 0.7f);
-        if (!inGrove || site.terrain.Offshore(place) > -SeaView || !site.IsFree(place, PlotRadius(planting))) continue;
+        if (!inGrove || site.terrain.Offshore(place) > -SeaView ||
+            !site.IsFree(place, PlotRadius(planting), CrownReach(planting)))
+            continue;
         // A third of the plants show on the lowest quality, and another third on each one above.
         AddPlant(site, index, place, {seen::Far.distance, planted++ % 3});
     }

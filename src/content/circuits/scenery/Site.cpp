@@ -69,10 +69,14 @@ Mat4 Site::Trackside(float distance, float side, float setback) const {
                       Euler(0, line.Heading(distance) + side * 90, 0));
 }
 
-bool Site::IsFree(Vec2 centre, float radius) const {
+bool Site::IsFree(Vec2 centre, float radius, float reach) const {
+    return std::abs(line.Nearest(centre).offset) > circuit.FenceOffset() + FenceMargin + std::max(radius, reach) &&
+           terrain.Offshore(centre) < -ShoreMargin - radius && !IsClaimed(centre, radius);
+}
+
+bool Site::IsClaimed(Vec2 centre, float radius) const {
     const auto overlaps = [&](const Plot& plot) { return glm::distance(plot.centre, centre) < plot.radius + radius; };
-    return std::abs(line.Nearest(centre).offset) > circuit.FenceOffset() + FenceMargin + radius &&
-           terrain.Offshore(centre) < -ShoreMargin - radius && std::ranges::none_of(claims_, overlaps);
+    return std::ranges::any_of(claims_, overlaps);
 }
 
 Site::Meshes BuildScenery(const Circuit& circuit) {

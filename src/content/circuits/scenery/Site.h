@@ -74,8 +74,11 @@ public:
     /// The pose of something that stands `setback` behind a fence, level with the road, with its front to it.
     Mat4 Trackside(float distance, float side, float setback) const;
 
-    /// Whether a round plot is on dry land, behind the fences and not yet claimed.
-    bool IsFree(Vec2 centre, float radius) const;
+    /// Whether a round plot is on dry land, behind the fences and not yet claimed. What stands on it may spread
+    /// `reach` from its centre above the ground, and that too must stay behind the fences.
+    bool IsFree(Vec2 centre, float radius, float reach = 0) const;
+    /// Whether a round plot overlaps one that is claimed, wherever it is.
+    bool IsClaimed(Vec2 centre, float radius) const;
     void Claim(Vec2 centre, float radius) { claims_.push_back({centre, radius}); }
     void Claim(const Mat4& pose, Vec3 centre, float radius) { Claim(OnMap(pose * Vec4(centre, 1)), radius); }
 
@@ -104,5 +107,8 @@ void BuildPlants(Site& site);
 
 /// Runs them all.
 Site::Meshes BuildScenery(const Circuit& circuit);
+
+/// A marshals' hut with `poster` on its ends, its front towards -z.
+Model MarshalPost(const Theme& theme, Rect poster);
 
 }  // namespace kd::circuits

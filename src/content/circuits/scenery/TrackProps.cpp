@@ -52,7 +52,7 @@ void BuildFlags(MeshBuilder& mesh, float fenceOffset, Rect print, Color color, f
     constexpr int Columns = 10, Rows = 3;
     float lag = 0;
     mesh.Mirrored([&] {
-        const float mast = fenceOffset - 0.25f;
+        const float mast = fenceOffset + 0.15f;
         mesh.MapTo(signs::Blank).Paint(Steel).Cylinder({mast, 0.3f, 0}, {mast, Top + 0.15f, 0}, 0.05f, 6);
         // A wave runs out from the mast and grows as it goes; the free end droops a little.
         std::vector<Path> rows;

@@ -8,11 +8,15 @@ namespace {
 
 constexpr Color Steel = Color::Hex(0x8d959e);
 constexpr Color Canvas = Color::Hex(0xf3f1ea);
+constexpr Color Render = Color::Hex(0xb9b6ae);
 constexpr Color MarshalOrange = Color::Hex(0xf2701d);
 constexpr Color LampLight = Color::Hex(0xfff3d6);
 constexpr float BoardSpacing = 50;
 constexpr float MastSpacing = 75;
 constexpr float MinBoardDegrees = 60;
+constexpr float BrakingBoardSize = 2.2f;
+/// From the middle of a marshal post to the corners of its plinth.
+constexpr float MarshalPostReach = 2.6f;
 
 /// A sign on two legs, with a plain back unless it is given a print.
 Model Board(const Theme& theme, Rect print, Vec2 size, float clearance, std::optional<Rect> back = {}) {
@@ -36,23 +40,14 @@ void AddBrakingBoards(Site& site, const CentreLine& course) {
         for (int i = 0; i < 3 && bend.Degrees() > MinBoardDegrees; ++i) {
             const float before = BoardSpacing * float(i + 1), distance = bend.start - before;
             if (before > bend.approach) break;
-            const Vec3 foot = course.Point(distance, -bend.Side() * (site.circuit.FenceOffset() + 0.4f));
-            site.Place(Board(site.theme, signs::BrakingBoard(i), Vec2(2.2f), 1.5f, signs::BoardBack(i)), seen::Near,
-                       PoseMatrix(foot, Euler(0, course.Heading(distance), 0)));
+            // Wholly behind the hoardings, where no camera that slides along the fence can pass through it.
+            const Vec3 foot =
+                course.Point(distance, -bend.Side() * (site.circuit.FenceOffset() + BrakingBoardSize / 2 + 0.3f));
+            site.Place(Board(site.theme, signs::BrakingBoard(i), Vec2(BrakingBoardSize), 1.5f, signs::BoardBack(i)),
+                       seen::Near, PoseMatrix(foot, Euler(0, course.Heading(distance), 0)));
+            site.Claim(OnMap(foot), BrakingBoardSize / 2 + 0.3f);
         }
     }
-}
-
-Model MarshalPost() {
-    Model post;
-    MeshBuilder& mesh = post[Surface::Plain];
-    Block(mesh.Paint(Canvas), {0, -1, 0}, {2.8f, 3.3f, 2.2f});
-    Block(mesh.Paint(Steel), {0, 2.3f, 1}, {2.8f, 1.6f, 0.2f});
-    Taper(mesh.Paint(MarshalOrange), {0, 3.9f, 0}, {3.4f, 0.7f, 2.8f}, {1, 0});
-    Block(mesh, {0.4f, 2.3f, -0.5f}, {0.55f, 0.7f, 0.3f});
-    Block(mesh.Paint(Color::Hex(0xd9a273)), {0.4f, 3.02f, -0.5f}, Vec3(0.26f));
-    TwoSidedPanel(mesh.Paint(Color::Hex(0xffd91f)), {-0.7f, 2.9f, -1.2f}, {0.9f, 0.7f});
-    return post;
 }
 
 Model Mast() {
@@ -117,7 +112,17 @@ void Offer(Site& site, const Model& model, Visibility visibility, const Mat4& po
 
 void FurnishBend(Site& site, const Bend& bend) {
     const float outside = -bend.Side();
-    Offer(site, MarshalPost(), seen::Near, site.Trackside(bend.start, bend.Side(), 2.5f), 2);
+    // Where the bend begins, just behind the fence, or a little into it if a braking board of the other way round
+    // stands there.
+    const Model post = MarshalPost(site.theme, signs::Poster(site.random.Range(0, 4)));
+    for (const float into : {0, 15, 30}) {
+        const Mat4 pose = site.Trackside(bend.start + into, bend.Side(), 2.5f);
+        const Vec2 plot = OnMap(pose * Vec4(0, 0, 0.3f, 1));
+        if (site.IsClaimed(plot, MarshalPostReach)) continue;
+        site.Claim(plot, MarshalPostReach);
+        site.Place(post, seen::Near, pose);
+        break;
+    }
     if (bend.Degrees() < MinBoardDegrees) return;
     for (const float share : {0.28f, 0.72f}) {
         const Rect poster = signs::Poster(site.random.Range(0, 4));
@@ -133,6 +138,42 @@ void FurnishBend(Site& site, const Bend& bend) {
 }
 
 }  // namespace
+
+// On a plinth of blocks, glazed towards the track under an orange roof, in the circuit's colours and with a sponsor on
+// each end, which is what the riders see as they come. A marshal stands at the front with a flag.
+Model MarshalPost(const Theme& theme, Rect poster) {
+    constexpr float Plinth = 0.8f, Wall = 2.5f, Width = 2.8f, Depth = 2.2f;
+    constexpr float Top = Plinth + Wall, Front = -Depth / 2;
+    Model post;
+    Block(post[Surface::Masonry].Paint(Render), {0, -1, 0.3f}, {Width + 0.8f, Plinth + 1, Depth + 1.6f});
+    MeshBuilder& mesh = post[Surface::Plain];
+    Block(mesh.Paint(Canvas), {0, Plinth, 0}, {Width, Wall, Depth});
+    // The circuit's colour frames the glazing, over a sill and under the roof.
+    Block(mesh.Paint(theme.palette.accent), {0, Plinth + 0.88f, Front - 0.05f}, {Width + 0.1f, 0.12f, 0.1f});
+    Block(mesh, {0, Top - 0.3f, Front - 0.05f}, {Width + 0.1f, 0.3f, 0.1f});
+    Panel(post[Surface::Glass].Paint(Color::Hex(0x8fa6b8)), {0, (Plinth + 1 + Top - 0.3f) / 2, Front - 0.02f},
+          {Width - 0.2f, Top - 0.3f - Plinth - 1});
+    for (const float side : BothSides) {
+        const auto end =
+            post[Surface::Signs].At({side * (Width / 2 + 0.02f), Plinth + 1.5f, 0}, Euler(0, -side * 90, 0));
+        Panel(post[Surface::Signs].MapTo(poster).Paint(colors::White), Vec3(0), {Depth - 0.2f, (Depth - 0.2f) / 2});
+    }
+    Block(mesh.Paint(Steel), {0, Top, 0}, {Width + 0.5f, 0.12f, Depth + 0.5f});
+    Taper(mesh.Paint(MarshalOrange), {0, Top + 0.12f, 0}, {Width + 0.5f, 0.55f, Depth + 0.5f}, {Width - 0.6f, 0.4f});
+
+    // The marshal on the plinth, in orange overalls, and the extinguisher by the door.
+    const Vec3 foot{0.5f, Plinth, Front - 0.45f};
+    Block(mesh.Paint(Color::Hex(0x2b2e35)), foot, {0.42f, 0.8f, 0.26f});
+    Block(mesh.Paint(MarshalOrange), foot + WorldUp * 0.8f, {0.5f, 0.7f, 0.3f});
+    Block(mesh.Paint(Color::Hex(0xd9a273)), foot + WorldUp * 1.52f, Vec3(0.24f));
+    Block(mesh.Paint(colors::White), foot + WorldUp * 1.74f, {0.28f, 0.1f, 0.28f});
+    mesh.Paint(Steel).Cylinder(foot + Vec3(-0.3f, 1, 0), foot + Vec3(-0.45f, 2.2f, -0.1f), 0.02f, 4);
+    TwoSidedPanel(mesh.Paint(Color::Hex(0xffd91f)), foot + Vec3(-0.8f, 1.95f, -0.1f), {0.7f, 0.5f});
+    mesh.Paint(Color::Hex(0xd42a1c))
+        .Cylinder({-Width / 2 + 0.3f, Plinth, Front - 0.3f}, {-Width / 2 + 0.3f, Plinth + 0.55f, Front - 0.3f}, 0.1f,
+                  6);
+    return post;
+}
 
 void BuildTrackside(Site& site) {
     AddBrakingBoards(site, site.line);

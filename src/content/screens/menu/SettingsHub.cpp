@@ -2,7 +2,7 @@
 #include "content/screens/menu/MenuParts.h"
 #include "content/screens/menu/MenuScreens.h"
 #include "menus/settings/SettingScreen.h"
-#include "menus/widgets/Effects.h"
+#include "menus/widgets/ObjectHighlighter.h"
 #include "platform/device/Device.h"
 
 namespace kd {

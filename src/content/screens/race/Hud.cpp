@@ -53,6 +53,7 @@ void AddStandings(SceneObject& hud, GameplayUIDisplay& display) {
     display.playerGameplayRankPrefab = BuildRankRow;
     display.RanksPositioningParent = kit::Group(hud, "badges");
     display.playerRankPrefab = BuildRankBadge;
+    display.clearOfBadges.emplace_back(corner.Rect());
 }
 
 kit::Widget<Text> AddReadout(SceneObject& row, std::string name, std::string value) {
@@ -72,6 +73,7 @@ void AddTopRight(SceneObject& hud, GameplayUIDisplay& display, Scene& scene) {
     const auto row = kit::Row(hud, -4).At(anchor::TopRight, -Edge, -Edge);
     display.lapCountText = AddReadout(row, "LAP", "-").Named("race.laps");
     display.timeText = AddReadout(row, "TIME", "00:00").Named("race.time");
+    display.clearOfBadges.emplace_back(row.Rect());
     AddCornerButton(row, "race.camera", "video").OnTap(display, &GameplayUIDisplay::ChangeCameraView);
     const auto pause = AddCornerButton(row, "race.pause", "pause");
     pause.OnTap(*display.gameplayUIManager, &GameplayUIManager::PauseGame)->keys = {Key::Escape, Key::P};
@@ -82,6 +84,7 @@ void AddTopRight(SceneObject& hud, GameplayUIDisplay& display, Scene& scene) {
     constexpr Shape Disc{.radius = 1000};
     const auto map = kit::Box(hud, palette::Glass, Disc);
     map.At(anchor::TopRight, -Edge, -(Edge + TopRow + kit::Gap)).Size(168, 168);
+    display.clearOfBadges.emplace_back(map.Rect());
     kit::Picture(map, BuildMiniMap(scene), ImageFit::Stretch).Named("race.map")->shape = Disc;
     kit::Box(map, palette::Paper.WithAlpha(0.5f), {.radius = 1000, .stroke = 2});
 }
@@ -102,6 +105,7 @@ void AddKnockOutTimer(SceneObject& column, GameplayUIDisplay& display) {
 
 void AddTopCenter(SceneObject& hud, GameplayUIDisplay& display) {
     const auto column = kit::Column(hud, 8).At(anchor::Top, 0, -Edge).Width(420);
+    display.clearOfBadges.emplace_back(column.Rect());
     const auto objective = kit::Group(column).Height(30);
     AddBand(objective);
     display.currentObjectiveText = kit::Label(objective, "", Type::Tag).Fill(Edges::Sides(40)).Named("race.objective");

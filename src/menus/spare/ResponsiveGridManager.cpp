@@ -1,4 +1,4 @@
-#include "menus/widgets/ResponsiveGridManager.h"
+#include "menus/spare/ResponsiveGridManager.h"
 
 #include "platform/device/Device.h"
 

@@ -1,8 +1,7 @@
-#include "menus/widgets/Effects.h"
+#include "menus/spare/Effects.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/UiTween.h"
 
 namespace kd {
@@ -11,12 +10,6 @@ void ButtonShineEffect::PlayShineEffect() {
     const auto park = [this] { shineImage->anchoredPosition.x = -shineImage->Size().x; };
     park();
     tween::AnchoredMoveX(*this, *shineImage, targetObject->Size().x, 2).SetEase(Ease::OutQuart).OnComplete(park);
-}
-
-void ObjectHighlighter::HighlightObject(bool isActive) {
-    HighlighterText->color = isActive ? HighlighterColor : unselectedColor;
-    if (icon) icon->color = HighlighterText->color;
-    HighlighterObject->SetActive(isActive);
 }
 
 void AnimatedObject::ActivateObjectBehaviour() {

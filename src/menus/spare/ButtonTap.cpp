@@ -1,4 +1,4 @@
-#include "menus/widgets/ButtonTap.h"
+#include "menus/spare/ButtonTap.h"
 
 #include "platform/scene/Tween.h"
 #include "platform/ui/Button.h"
