@@ -16,21 +16,23 @@ namespace {
 
 constexpr float SteerStep = 0.1f;
 
-/// What a rider gains while it is this many waypoints behind the player, or loses while it is ahead.
+/// What a rider gains while it is this many waypoints behind the player, or loses while it is ahead: in km/h above
+/// its own pace, and in torque. Riders behind stay under the pace of the fastest bikes of the field, and riders ahead
+/// ease off rather than wait, so that a lap ridden well keeps what it has won.
 struct CatchUp {
     int least, most;
     float speed;
     float torque;
 };
-constexpr float LeaderSpeed = -30;
-constexpr CatchUp CatchUps[] = {{1, 1, 10, 1},
-                                {2, 4, 30, 1.1f},
-                                {5, 9, 35, 1.2f},
-                                {10, 19, 40, 1.5f},
-                                {20, std::numeric_limits<int>::max(), 50, 1.5f},
-                                {-4, -1, LeaderSpeed, 0.2f},
-                                {-9, -6, LeaderSpeed, 0.15f},
-                                {-19, -11, LeaderSpeed, 0.1f}};
+constexpr float LeaderSpeed = -15;
+constexpr CatchUp CatchUps[] = {{1, 1, 3, 0.25f},
+                                {2, 4, 5, 0.3f},
+                                {5, 9, 7, 0.35f},
+                                {10, 19, 9, 0.4f},
+                                {20, std::numeric_limits<int>::max(), 10, 0.4f},
+                                {-4, -1, -5, 0.1f},
+                                {-9, -6, -10, 0.05f},
+                                {-19, -11, LeaderSpeed, 0}};
 // A leader that has no row gets a little torque back this near the finish line.
 constexpr float HomeStretch = 100;
 constexpr float HomeStretchTorque = 0.05f;

@@ -34,6 +34,14 @@ bool BikeUpgrade::IsFull() const {
     return StepsTaken() >= BikeSaveData::MaxUpgradeSteps || (Data::CurrentBike().*isAtMaximum)();
 }
 
+bool CurrentBikeCanBeUpgraded() {
+    const int bike = Data::CurBikeIndex;
+    if (!Data::bikePersistentData) return false;
+    const bool known = bike > 0 && bike < int(Data::bikeSaveData.data.size()) && Data::CurrentBike().canBeUpgraded;
+    return known && std::ranges::any_of(std::array{BikePart::brake, BikePart::handling, BikePart::speed, BikePart::rpm},
+                                        [](BikePart part) { return !BikeUpgrade::Of(part).IsFull(); });
+}
+
 std::string StatFigure(float value) {
     return fmt::format("{:g}", std::round(value * 10.0) / 10);
 }

@@ -28,6 +28,10 @@ struct BikeUpgrade {
     bool IsFull() const;
 };
 
+/// Whether the garage has an upgrade step to sell for the current bike, in any of its stats. The first bike of the
+/// catalogue has none.
+bool CurrentBikeCanBeUpgraded();
+
 /// A stat as a label shows it: to a tenth, which is left off when it is 0.
 std::string StatFigure(float value);
 

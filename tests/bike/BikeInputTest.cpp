@@ -66,9 +66,10 @@ TEST_F(BikeInputTest, InTheFirstCupARiderIsHelpedWhenBehindAndHeldWhenAhead) {
         int gap, lap;
         float cap, torque;
     };
-    const Row rows[] = {{0, 1, 140, 1.1f},   {1, 1, 150, 2},     {1, 2, 170, 2.1f},  {9, 1, 175, 2.2f},
-                        {25, 1, 190, 2.5f},  {-4, 1, 110, 1.2f}, {-5, 1, 110, 0.5f}, {-6, 1, 110, 1.15f},
-                        {-19, 1, 110, 1.1f}, {-20, 1, 110, 0.5f}};
+    // Behind, no higher than the pace of the field's fastest bikes; ahead, easing off but never waiting.
+    const Row rows[] = {{0, 1, 140, 1.1f},  {1, 1, 143, 1.25f}, {1, 2, 145, 1.3f},  {9, 1, 147, 1.35f},
+                        {25, 1, 150, 1.4f}, {-4, 1, 135, 1.1f}, {-5, 1, 125, 0.5f}, {-6, 1, 130, 1.05f},
+                        {-19, 1, 125, 1},   {-20, 1, 125, 0.5f}};
     for (const Row& row : rows) {
         bike.DistanceFromPlayer = row.gap;
         bike.GetLapSystem()->CurrentLaps = row.lap;

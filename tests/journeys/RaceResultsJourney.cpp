@@ -69,6 +69,8 @@ TEST_F(RaceResultsJourney, TheNextLevelIsLostAndItsConsolationOutlastsAKill) {
     EXPECT_NE(lost.track, won.track);
     EXPECT_EQ(lost.fuel, won.fuel - 1);
     EXPECT_EQ(std::tie(lost.coins, lost.xp, lost.unlocked), std::tie(won.coins, won.xp, won.unlocked));
+    // The first bike has no upgrades to sell.
+    EXPECT_EQ(TextOf("fail.garage"), "GARAGE");
 
     Tap("fail.video");
     FinishAd();
@@ -79,6 +81,21 @@ TEST_F(RaceResultsJourney, TheNextLevelIsLostAndItsConsolationOutlastsAKill) {
 
     Kill();
     EXPECT_EQ(FromJson<int>(ReadSave("GameData.json")["TotalCoins"]), lost.coins + consolation);
+}
+
+TEST_F(RaceResultsJourney, ALostRaceAdvisesUpgradesOnABikeThatHasThem) {
+    WriteSave("BikeSaveData.json", R"({"data": [{"islocked": false}, {"islocked": false}], "curBikeIndex": 1})");
+    WinFirstRace();
+    Tap("complete.next");
+    LoseRace();
+    EXPECT_EQ(TextOf("fail.garage"), "UPGRADE");
+    Tap("fail.garage");
+    // The upgrade tutorial may come first.
+    for (int step = 0; Do("await manager.continue,upgrade.buy 20")["id"].AsString() != "upgrade.buy"; ++step) {
+        ASSERT_LT(step, 10);
+        Tap("manager.continue");
+    }
+    EXPECT_EQ(TextOf("upgrade.buy"), "290");
 }
 
 TEST_F(RaceResultsJourney, ARestartOnAnEmptyTankOffersFuelAndWaits) {

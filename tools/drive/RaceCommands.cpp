@@ -80,7 +80,34 @@ void Race(Driver& driver, Arguments& arguments, JsonWriter&) {
     driver.RunUntil([&] { return load->isDone; }, 5);
 }
 
-void WriteRacer(JsonWriter& answer, const SceneObject& bike, bool isPlayer) {
+/// How many times each rider of the race under way has come off, seen before every frame: a crash lasts far longer.
+class CrashCount {
+public:
+    void Look() {
+        const RaceManager* race = RaceManager::instance.Get();
+        if (race != race_) counts_.clear();
+        race_ = race;
+        if (!race) return;
+        for (const auto& bike : race->motorBikes) {
+            if (!bike) continue;
+            const bool crashed = bike->Get<BikeControl>().crash;
+            auto& [wasCrashed, count] = counts_[bike.Get()];
+            count += crashed && !wasCrashed;
+            wasCrashed = crashed;
+        }
+    }
+
+    int Of(const SceneObject& bike) const {
+        const auto seen = counts_.find(&bike);
+        return seen == counts_.end() ? 0 : seen->second.second;
+    }
+
+private:
+    const RaceManager* race_ = nullptr;
+    std::map<const SceneObject*, std::pair<bool, int>> counts_;
+};
+
+void WriteRacer(JsonWriter& answer, const SceneObject& bike, bool isPlayer, int crashes) {
     const auto& tracker = bike.Get<TrackPoint>();
     const auto& control = bike.Get<BikeControl>();
     const Vec3 position = bike.Position();
@@ -96,15 +123,16 @@ void WriteRacer(JsonWriter& answer, const SceneObject& bike, bool isPlayer) {
     answer.Field("eliminated", control.IsEliminated);
     answer.Field("crashed", control.crash);
     answer.Field("time", tracker.myTime);
+    answer.Field("crashes", crashes);
     answer.EndObject();
 }
 
-void Racers(Driver&, Arguments&, JsonWriter& answer) {
+void Racers(const CrashCount& crashes, JsonWriter& answer) {
     answer.Key("racers");
     answer.BeginArray();
     if (const RaceManager* race = RaceManager::instance.Get()) {
         for (const auto& bike : race->motorBikes) {
-            if (bike) WriteRacer(answer, *bike, bike == race->motorBikes.front());
+            if (bike) WriteRacer(answer, *bike, bike == race->motorBikes.front(), crashes.Of(*bike));
         }
     }
     answer.EndArray();
@@ -114,7 +142,9 @@ void Racers(Driver&, Arguments&, JsonWriter& answer) {
 
 void DefineRaceCommands(Driver& driver) {
     driver.Define("race", Race);
-    driver.Define("racers", Racers);
+    const auto crashes = std::make_shared<CrashCount>();
+    driver.beforeFrame.Subscribe(driver, [crashes] { crashes->Look(); });
+    driver.Define("racers", [crashes](Driver&, Arguments&, JsonWriter& answer) { Racers(*crashes, answer); });
 
     const auto autopilot = std::make_shared<Autopilot>();
     driver.beforeFrame.Subscribe(driver, [autopilot] { autopilot->Ride(); });

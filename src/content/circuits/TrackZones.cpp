@@ -85,9 +85,6 @@ void AddZones(SceneObject& parent, const Circuit& circuit, const CentreLine& cou
         if (bend.approach > MinPadStraight) AddBoostPad(parent, course, exit + PadSetback, -before->Side() * PadOffset);
         before = &bend;
     }
-
-    // Off the line, so that the lift is the same on every lap and the first cup's field gets away before it waits.
-    AddZone(parent, circuit, course, {0, course.Bends().front().start - BrakeLead}, IndicatorType::BoostZone);
 }
 
 }  // namespace kd::circuits

@@ -29,7 +29,7 @@ namespace {
 BikeSource RaceBike(int catalogueIndex, BikeRider rider) {
     const auto build = [=](SceneObject& bike) {
         BuildBike(bike, catalogueIndex, rider);
-        if (rider == BikeRider::Computer) SetOpponentPace(bike);
+        if (rider == BikeRider::Computer) SetOpponentPace(bike, catalogueIndex);
         bike.Add<LapSystem>();
         bike.Add<TrackPoint>();
         sounds::AddBikeSounds(bike, rider == BikeRider::Player);

@@ -4,10 +4,10 @@
 
 namespace kd {
 
-/// Tunes the computer rider that is next onto the grid for this race. The further back it starts, the slower it is,
-/// so that the player, who starts last, works through the field one by one.
-void SetOpponentPace(SceneObject& bike);
-/// The pace of the first cup's riders, who wait for the player and catch up again.
+/// Tunes a computer rider for this race by the level and by the bike that it was given: of two bikes of a class, the
+/// one with the higher top speed is ridden a little faster, wherever it starts.
+void SetOpponentPace(SceneObject& bike, int catalogueIndex);
+/// The pace of the first cup's riders, which the catch-up moves about the player.
 void AddOpponentProgression(SceneObject& object);
 
 }  // namespace kd

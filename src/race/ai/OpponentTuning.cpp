@@ -15,7 +15,7 @@ void CheckStats(const BikeInputVariables& stats, const JsonValue& json) {
 
 void OpponentTuning::Check(const JsonValue& json) const {
     CheckStats(shared, json["shared"]);
-    for (const char* share : {"backMarkerSpeed", "backMarkerPower"}) RequireRange(json, share, 0.5, 1);
+    RequireRange(json, "bikeSpread", 0, 0.5);
     const std::vector<JsonValue> rows = json["levels"].Items();
     if (rows.empty()) json["levels"].Fail("needs an entry for each level");
     for (std::size_t i = 0; i < rows.size(); ++i) CheckStats(levels[i], rows[i]);

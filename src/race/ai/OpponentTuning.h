@@ -16,13 +16,12 @@ struct OpponentTuning {
     /// The rider on pole, by career level. `BaseMotorRPMAdjustor` scales the engine's power, and `stiffness` the
     /// brakes: a rider with less of it carries more speed through the brake zones.
     std::vector<BikeInputVariables> levels;
-    /// The last rider on the grid has these shares of that speed and power; those between are spread evenly.
-    float backMarkerSpeed = 1;
-    float backMarkerPower = 1;
+    /// How much faster and stronger the fastest bike of a class is ridden than the slowest, as a share.
+    float bikeSpread = 0;
 
     void Check(const JsonValue& json) const;
 
-    KD_FIELDS(shared, levels, backMarkerSpeed, backMarkerPower)
+    KD_FIELDS(shared, levels, bikeSpread)
 };
 
 }  // namespace kd

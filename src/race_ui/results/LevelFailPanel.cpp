@@ -4,6 +4,7 @@
 #include "platform/device/Device.h"
 #include "platform/ui/Text.h"
 #include "presentation/audio/GameplayAudioManager.h"
+#include "progression/BikeUpgrades.h"
 #include "race/GameObjectives.h"
 #include "race/LevelSetup.h"
 #include "race_ui/results/CompletePanelRotatingReward.h"
@@ -52,6 +53,8 @@ void LevelFailPanel::UpdateFailedStatus() {
     levelFinishTimeText->text = FinishTimeText->text = FinishTime();
     completePanelRotatingReward->isLevelFailed = true;
     completePanelRotatingReward->RotateNeedle();
+    // The way out past the needle leads to the garage: to its upgrades where the bike has some left.
+    completePanelRotatingReward->UpdateMissOutBtnLabel(CurrentBikeCanBeUpgraded() ? "UPGRADE" : "GARAGE");
     if (gameplayData.coinsReward <= 0) consolationOffer->SetActive(false);
     if (AdManager* ads = AdManager::Instance.Get(); ads && !ads->isShowingMrecBanner) ads->ShowMrecBanner();
 }

@@ -1,7 +1,12 @@
 #include "bike/BikeRagdollHandler.h"
+#include "content/templates/BikeTemplate.h"
+#include "content/templates/OpponentPace.h"
 #include "foundation/Channels.h"
+#include "foundation/data/GameplayData.h"
+#include "platform/core/Assets.h"
 #include "race/ai/AIProgressionHandler.h"
 #include "race/ai/AISensorHandler.h"
+#include "race/ai/AIStatsManager.h"
 #include "race/ai/BikeAIDriver.h"
 #include "support/BikeTest.h"
 
@@ -115,6 +120,58 @@ TEST_F(BikeAIDriverTest, TheLevelSetsItsPace) {
     Shared<OnRaceStarted>().InvokeEvent();
     EXPECT_EQ(rookie.maxSpeed, tuning.shared.topSpeed);
     EXPECT_EQ(champion.bikeSetting.LimitForwardSpeed, tuning.levels.at(49).topSpeed);
+}
+
+// Pace goes by the bike that a rider was given, whatever its place on the grid, and by the level.
+TEST_F(BikeAIDriverTest, ARiderIsAsFastAsItsBikeAllowsWhereverItStarts) {
+    gameplay.gameMode = GameModes::CAMPAIGN;
+    gameplay.CurrentLevel = 25;
+    gameplay.CurrentAnalyticsTrophieCup = CategoryClass::State;
+    const OpponentTuning& tuning = Shared<OpponentTuning>();
+    const auto rider = [&](int catalogueIndex) -> AIStatsManager& {
+        return Instantiate([=](SceneObject& root) {
+                   BuildBike(root, catalogueIndex, BikeRider::Computer);
+                   SetOpponentPace(root, catalogueIndex);
+               })
+            .Get<AIStatsManager>();
+    };
+    struct Row {
+        int bike;
+        float share;
+    };
+    // The slowest and the fastest bike of the State class, then the slowest again, after the player has upgraded it.
+    for (const Row row : {Row{10, -0.5f}, Row{14, 0.5f}, Row{10, -0.5f}}) {
+        const std::vector<BikeInputVariables>& levels = rider(row.bike).levelBasedAI;
+        for (const int level : {20, 25, 29}) {
+            const BikeInputVariables& pace = tuning.levels.at(level);
+            EXPECT_NEAR(levels.at(level).topSpeed, pace.topSpeed * (1 + tuning.bikeSpread * row.share), 0.5f)
+                << row.bike << " at " << level;
+        }
+        Bikes& slowest = Shared<BikePersistentData>().data.at(10);
+        slowest.topSpeed = slowest.maxStats.topSpeedMax;
+    }
+    EXPECT_GT(tuning.bikeSpread, 0);
+    EXPECT_NE(tuning.levels.at(20).topSpeed, tuning.levels.at(29).topSpeed);
+}
+
+TEST_F(BikeAIDriverTest, ARetryMeetsTheFieldOfTheFirstTry) {
+    constexpr int Level = 5;
+    gameplay.gameMode = GameModes::CAMPAIGN;
+    gameplay.CurrentLevel = Level;
+    const BikeInputVariables designed = Assets::Load<OpponentTuning>(OpponentTuning::AssetFile).shared;
+    std::vector<std::string> tries;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SceneObject& race = Scenes::Active().AddObject("AIProgressionHandler");
+        AddOpponentProgression(race);
+        Shared<OnLevelStarted>().InvokeEvent({.LevelNumber = Level});
+        const BikeInputVariables& field = Shared<OpponentTuning>().shared;
+        EXPECT_FLOAT_EQ(field.steerHandling, designed.steerHandling + 0.1f * Level);
+        EXPECT_FLOAT_EQ(field.topSpeed, Shared<OpponentTuning>().levels.at(Level).topSpeed - 10);
+        tries.push_back(ToJson(field));
+        race.Destroy();
+        Frames();
+    }
+    EXPECT_EQ(tries[0], tries[1]);
 }
 
 }  // namespace
