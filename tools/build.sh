@@ -39,11 +39,16 @@ install_arm64_packages() {
 register_arm64_emulator() {
     local sudo=() formats=/proc/sys/fs/binfmt_misc
     ((EUID == 0)) || sudo=(sudo)
+    enabled() { [[ $(head -1 "$formats/qemu-aarch64" 2>/dev/null) == enabled ]]; }
     [[ -e $formats/status ]] || "${sudo[@]}" mount -t binfmt_misc binfmt_misc "$formats" || true
-    [[ -e $formats/qemu-aarch64 ]] || "${sudo[@]}" update-binfmts --enable qemu-aarch64 || true
-    [[ -e $formats/qemu-aarch64 ]] && return
-    echo "The kernel cannot start arm64 programs: as root, mount binfmt_misc on $formats and" \
-        "run update-binfmts --enable qemu-aarch64" >&2
+    if ! enabled; then
+        # Inside a container qemu's package leaves its format out of the database, so it is imported here first.
+        "${sudo[@]}" update-binfmts --import qemu-aarch64 2>/dev/null || true
+        "${sudo[@]}" update-binfmts --enable qemu-aarch64 || true
+    fi
+    enabled && return
+    echo "The kernel cannot start arm64 programs: as root, mount binfmt_misc on $formats and run" \
+        "update-binfmts --import qemu-aarch64, then update-binfmts --enable qemu-aarch64" >&2
     return 1
 }
 
