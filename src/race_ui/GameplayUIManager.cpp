@@ -135,6 +135,9 @@ void GameplayUIManager::PauseRace() {
 
 void GameplayUIManager::PauseWhileAway() {
     if (App::IsCovered() || GameStateController::Instance->GetGameState() != GameState::GAMEPLAY) return;
+    // A race that a panel already holds still, as the revive offer does, comes back to that panel: resuming from a
+    // pause would set it going beneath it.
+    if (Time::Scale() == 0) return;
     Log::Info("The app went away in the middle of the race");
     PauseRace();
 }

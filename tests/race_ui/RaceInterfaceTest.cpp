@@ -396,6 +396,15 @@ TEST_F(RaceInterfaceTest, ARaceThatLosesTheScreenComesBackPausedButOneUnderTheGa
     EXPECT_EQ(State(), GameState::GAMEPLAY);
     EXPECT_EQ(Time::Scale(), 1);
 
+    RaceManager::instance->RevivePlayer();
+    engine->SetPaused(true);
+    engine->SetPaused(false);
+    RunFor(0.5f);
+    EXPECT_EQ(State(), GameState::GAMEPLAY) << "the revive offer is still what the player has to answer";
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(CanTap("revive.video"));
+    Shared<Ui>().FindWidget("revive.video")->object->Get<WatchRewardedVideo>().OnVideoRewarded();
+
     Manager().LevelComplete();
     const GameState result = State();
     engine->SetPaused(true);
