@@ -99,6 +99,9 @@ void ModeSelectionScreen::PlayEliminationRace() {
 }
 
 void ModeSelectionScreen::PlaySeasonPassRace() {
+    // A save that was armed in the run that would have given it the mode's record gains the record when its event
+    // is begun, or the event could never be entered.
+    if (!gameData.FindMode(GameModes::SEASONPASS)) gameData.AddNewSeasonpassMode();
     const bool isSelected = SetModeStatus(int(GameModes::SEASONPASS));
     PlayButtonClickForward();
     // A refused selection leaves another mode's record current, which an event must not begin on.

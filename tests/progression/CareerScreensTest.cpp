@@ -84,6 +84,19 @@ TEST_F(CareerScreensTest, AnOldSaveGainsTheNewerModes) {
     EXPECT_EQ(game.NewModes.size(), 7u);
 }
 
+TEST_F(CareerScreensTest, AnArmedSaveWithoutTheSeasonPassRecordGainsItWhenItsEventIsBegun) {
+    SetCareer(11, Rookie);
+    saved.isSeasonPassEvent = true;
+    OpenMenu();
+    std::erase_if(game.NewModes, [](const auto& mode) { return mode->gameMode == GameModes::SEASONPASS; });
+    TapAll({"menu.seasonpass"});
+    EXPECT_EQ(State(), SEASONPASS);
+    ASSERT_TRUE(game.FindMode(GameModes::SEASONPASS));
+    EXPECT_EQ(game.CurrentGameModeStats, game.FindMode(GameModes::SEASONPASS));
+    EXPECT_EQ(game.CurrentGameModeStats->TotalLevelUnlocked, 1);
+    EXPECT_EQ(game.NewModes[0]->TotalLevelUnlocked, 11);
+}
+
 TEST_F(CareerScreensTest, TheListOpensOnTheNewestLevelWithItsCupInView) {
     OpenMenu();
     TapAll({"menu.play"});
