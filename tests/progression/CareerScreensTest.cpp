@@ -69,10 +69,12 @@ TEST_F(CareerScreensTest, ARefusedModeChangesNoRecordAndPlayStartsTheCardThatIsL
     EXPECT_TRUE(modes.quickRaceBtn.selectedState->IsActiveSelf());
     EXPECT_EQ(TextOf("modes.quickrace.chosen"), "QUICK RACE") << "beside PLAY";
     EXPECT_EQ(TextOf("modes.knockout.chosen"), "");
+    // The screen goes with the menu scene.
+    const int fee = modes.QuickRaceFee();
     TapAll({"modes.play"});
     ASSERT_NO_FATAL_FAILURE(AwaitStart());
     EXPECT_EQ(race.CurrentMode, Modes::QUICKRACE);
-    EXPECT_EQ(game.TotalCoins, 1000 - modes.QuickRaceFee());
+    EXPECT_EQ(game.TotalCoins, 1000 - fee);
 }
 
 TEST_F(CareerScreensTest, AnOldSaveGainsTheNewerModes) {
