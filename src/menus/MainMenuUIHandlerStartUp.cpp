@@ -94,6 +94,8 @@ void MainMenuUIHandler::OpenFirstScreen() {
     Log::Info("gameplayData.IsGameplay::::::::{}", afterRace ? "True" : "False");
     if (afterRace && gameplayData.IsShowUpgradePanel && !gameData.IsTutorial) {
         OpenUpgradesPanel();
+    } else if (afterRace && gameplayData.IsShowGarage && !gameData.IsTutorial) {
+        OpenGaragePanel();
     } else if (afterRace && gameplayData.gameMode == GameModes::CAMPAIGN && !gameData.IsTutorial) {
         OpenLevelSelectionPanel();
     } else if (afterRace && (gameplayData.IsKnockOutRace() || gameplayData.IsDualRace())) {

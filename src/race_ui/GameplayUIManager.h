@@ -92,6 +92,8 @@ public:
     void LoadNextLevel();
     void GoToMainMenu();
     void GoToGarage();
+    /// To the garage's bikes, for a bike that has no upgrades left to sell.
+    void GoToBikes();
     /// Each copies the current level of its table into the race's data.
     void CampaignModeNextLevel();
     void EliminationLevelData();

@@ -116,6 +116,12 @@ void GameplayUIManager::GoToGarage() {
     GoToMainMenu();
 }
 
+void GameplayUIManager::GoToBikes() {
+    gamePlayData.IsShowGarage = true;
+    gamePlayData.IsShowUpgradePanel = false;
+    GoToMainMenu();
+}
+
 // The tank is checked first, so that the level moves on only when its race really starts.
 void GameplayUIManager::GoOnToNextRace(const std::string& eventName) {
     if (!HasFuel()) return ChangeGameState(GameState::POPUP);

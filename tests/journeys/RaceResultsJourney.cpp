@@ -83,6 +83,17 @@ TEST_F(RaceResultsJourney, TheNextLevelIsLostAndItsConsolationOutlastsAKill) {
     EXPECT_EQ(FromJson<int>(ReadSave("GameData.json")["TotalCoins"]), lost.coins + consolation);
 }
 
+TEST_F(RaceResultsJourney, ALostRaceOnABikeWithNoUpgradesLeadsToTheBikesThatHaveThem) {
+    WinFirstRace();
+    Tap("complete.next");
+    LoseRace();
+    ASSERT_EQ(TextOf("fail.garage"), "GARAGE");
+    Tap("fail.garage");
+    Do("until GARAGE 20");
+    EXPECT_TRUE(CanTap("garage.select") || CanTap("garage.buy"));
+    EXPECT_FALSE(Shows("NOT FOR THIS BIKE"));
+}
+
 TEST_F(RaceResultsJourney, ALostRaceAdvisesUpgradesOnABikeThatHasThem) {
     WriteSave("BikeSaveData.json", R"({"data": [{"islocked": false}, {"islocked": false}], "curBikeIndex": 1})");
     WinFirstRace();

@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progression/BikeUpgrades.h"
 #include "race/GameManager.h"
 #include "race_ui/GameplayUIManager.h"
 #include "race_ui/results/LevelFailPanel.h"
@@ -76,6 +77,8 @@ void CompletePanelRotatingReward::UpdateMissOutBtnLabel(std::string label) {
 
 void CompletePanelRotatingReward::GoToGarage() {
     if (isLevelFailed) levelFailPanel->GiveLevelFailReward(rewardAmount);
+    // As its label says: upgrades for a bike that has some left, else the bikes to choose from.
+    if (isLevelFailed && !CurrentBikeCanBeUpgraded()) return GameplayUIManager::Instance->GoToBikes();
     GameplayUIManager::Instance->GoToGarage();
 }
 
